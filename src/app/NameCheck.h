@@ -1,0 +1,10 @@
+#pragma once
+// The written form of a master-data name: first letter capital, the rest small, a capital
+// after each space and dot, no doubled spaces or dots, no digits, and no punctuation but
+// the apostrophe, the dot and the space.
+#include <QString>
+
+// Changes the name in place; FALSE when it is not acceptable (changes made so far stay).
+bool NormalizeName(QString& name, bool checkPunctuation, bool checkDigits);
+bool IsDigitChar(QChar ch);
+bool IsSpecialChar(QChar ch);

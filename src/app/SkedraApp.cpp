@@ -1,0 +1,346 @@
+#include "app/SkedraApp.h"
+
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "data/MachineStore.h"
+#include "data/ProfileStore.h"
+#include "data/Setting.h"
+#include "data/SqlText.h"
+#include "platform/PlatformServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+using Platform::Icon;
+
+namespace {
+
+CSkedraApp* g_app = nullptr;
+
+const QString kLocal = QStringLiteral("Local Settings");
+const Setting<QString> kCollegeName{"Local Settings", "College Name", QString()};
+const QString kDefaultProvider = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;");
+
+struct ElementEntry {
+    const char* element;   // the element's name
+    const char* prefix;    // its entries in "Local Settings" (the column head is spelled "Colum")
+    int defaultSize;
+};
+// In the order of m_ElementStyles: Title, RowHeader, ColumnHeader, Period.
+const ElementEntry kElements[4] = {
+    {"Title", "Title", 14},
+    {"RowHeader", "RowHeader", 12},
+    {"ColumnHeader", "ColumHeader", 12},
+    {"Period", "Period", 12},
+};
+
+}  // namespace
+
+CSkedraApp::CSkedraApp()
+{
+    g_app = this;
+    CAdoRecordset::SetDefaultConnection(&m_Connection);
+}
+
+CSkedraApp::~CSkedraApp()
+{
+    if (CAdoRecordset::DefaultConnection() == &m_Connection)
+        CAdoRecordset::SetDefaultConnection(nullptr);
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CSkedraApp& CSkedraApp::Get() { return *g_app; }
+
+CSkedraApp* CSkedraApp::Instance() { return g_app; }
+
+QString CSkedraApp::GetCollegeName() const
+{
+    const QString name = kCollegeName.Read();
+    return name.isEmpty() ? QStringLiteral("College Name") : name;
+}
+
+void CSkedraApp::SetCollegeName(const QString& name) { kCollegeName.Write(name); }
+
+bool CSkedraApp::SetWorkingFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty() || !QDir::setCurrent(folder))
+        return false;
+    m_strProgramFolder = QDir::currentPath().left(260);
+    return true;
+}
+
+QObject* CSkedraApp::MessageOwner() const
+{
+    if (m_WaitDlg)
+        return m_WaitDlg.data();
+    return m_pMainWnd.data();
+}
+
+void CSkedraApp::ShowDbDescription(const CDbError& error) const
+{
+    Platform::Message(error.Description(), Icon::None, Platform::Buttons::Ok, MessageOwner());
+}
+
+void CSkedraApp::ShowDbMessage(const CDbError& error) const
+{
+    Platform::Message(error.ErrorMessage(), Icon::None, Platform::Buttons::Ok, MessageOwner());
+}
+
+// ---------------------------------------------------------------- database location
+
+bool CSkedraApp::ReadDatabaseRegistry()
+{
+    if (const auto path = MachineStore::Read(QStringLiteral("DBPath")))
+        m_DbRegistry.m_strDbPath = *path;
+    if (const auto provider = MachineStore::Read(QStringLiteral("ConStrg")))
+        m_DbRegistry.m_strConStrg = *provider;
+    return true;
+}
+
+bool CSkedraApp::EnsureConnectionString()
+{
+    if (!m_DbRegistry.m_strConStrg.isEmpty())
+        return true;
+    if (!MachineStore::Write(QStringLiteral("ConStrg"), kDefaultProvider))
+        return false;
+    m_DbRegistry.m_strConStrg = kDefaultProvider;
+    return true;
+}
+
+bool CSkedraApp::CheckDatabaseSettings()
+{
+    if (!ReadDatabaseRegistry() || !EnsureConnectionString())
+        return false;
+    const QString& path = m_DbRegistry.m_strDbPath;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        Platform::Message(QStringLiteral("Skedra.mdb is not found,\nYou have to find your database manually"),
+                          Icon::Warning, Platform::Buttons::Ok, MessageOwner());
+        if (!FindDatabase())
+            return false;
+    }
+    QFile file(m_DbRegistry.m_strDbPath);
+    if (!file.exists()) {
+        Platform::Message(QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)), Icon::Information,
+                          Platform::Buttons::Ok, MessageOwner());
+        return false;
+    }
+    // A read-only file is made writable before it is opened.
+    const QFileDevice::Permissions owner = QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (!(file.permissions() & owner) && !file.setPermissions(file.permissions() | owner)) {
+        Platform::Message(file.errorString(), Icon::Information, Platform::Buttons::Ok, MessageOwner());
+        return false;
+    }
+    m_strProvider = m_DbRegistry.m_strConStrg;
+    m_strDataSource = QStringLiteral("Data Source=") + m_DbRegistry.m_strDbPath;
+    m_strConnection = m_strProvider + m_strDataSource;
+    return true;
+}
+
+bool CSkedraApp::FindDatabase()
+{
+    Platform::FileDialogRequest request;
+    request.title = QStringLiteral("Find database Skedra.mdb");
+    request.filter = QStringLiteral("Access Database (Skedra.mdb)");
+    request.initialPath = QDir::currentPath();
+    request.owner = MessageOwner();
+    const auto chosen = Platform::Get().OpenFileName(request);
+    if (!chosen) {
+        Platform::Message(QStringLiteral("Database path is incorrect"), Icon::Error, Platform::Buttons::Ok,
+                          MessageOwner());
+        return false;
+    }
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    if (!MachineStore::Write(QStringLiteral("DBPath"), path))
+        return false;
+    m_DbRegistry.m_strDbPath = path;
+    return true;
+}
+
+bool CSkedraApp::OpenWithPasswordPrompt()
+{
+    DbCredentials& credentials = m_Settings.m_Credentials;
+    for (;;) {
+        try {
+            return m_Connection.Open(m_strConnection, credentials.m_strUserName, credentials.m_strPassword) == 0;
+        } catch (const CDbError& error) {
+            // An encrypted file asks for its password; a plain foreign file fails the same
+            // way, and the user can cancel the box.
+            const bool mayBeKeyed = error.Code() == SQLITE_NOTADB
+                && QFileInfo(CAdoConnection::DataSourceOf(m_strConnection)).size() > 0;
+            if (!mayBeKeyed)
+                throw;
+            const auto password = Platform::Get().AskPassword(
+                QStringLiteral("Enter the database password"), MessageOwner());
+            if (!password || password->isEmpty() || *password == credentials.m_strPassword)
+                throw;
+            credentials.m_strPassword = *password;
+        }
+    }
+}
+
+bool CSkedraApp::OpenDatabase()
+{
+    try {
+        return OpenWithPasswordPrompt();
+    } catch (const CDbError& error) {
+        ShowDbDescription(error);
+    } catch (const std::exception& error) {
+        Platform::Message(QString::fromUtf8(error.what()).left(255), Icon::None, Platform::Buttons::Ok,
+                          MessageOwner());
+    } catch (...) {
+        Platform::Message(QStringLiteral("Cannot Open Connection to the database, Please varify that Microsoft "
+                                         "MDAC 2.6 or Above version is installed in the system"),
+                          Icon::None, Platform::Buttons::Ok, MessageOwner());
+    }
+    try {
+        m_Connection.Close();
+    } catch (...) {
+    }
+    return false;
+}
+
+int CSkedraApp::CountRealRows(const char* statement)
+{
+    CAdoRecordset rs;
+    rs.Open(statement);
+    return static_cast<int>(rs.GetRecordCount());
+}
+
+bool CSkedraApp::ApplyDefaultSettings()
+{
+    try {
+        if (!LoadDefaultSettings()) {
+            Platform::Message(QStringLiteral("Exception occured while loading default Settings"), Icon::None,
+                              Platform::Buttons::Ok, MessageOwner());
+            return false;
+        }
+        if (!LoadLocalSettings()) {
+            Platform::Message(QStringLiteral("Exception occured while loading Preference Settings"), Icon::None,
+                              Platform::Buttons::Ok, MessageOwner());
+            return false;
+        }
+        const int tutors = CountRealRows("select * from QX_TT_TUTOR_TB where ID <> 1");
+        const int rooms = CountRealRows("select * from QX_TT_ROOM_TB where ID<>1");
+        if (tutors == 0 && rooms == 0)
+            m_bFirstRun = true;
+        return true;
+    } catch (...) {
+        Platform::Message(QStringLiteral("Unknown Error"), Icon::None, Platform::Buttons::Ok, MessageOwner());
+        return false;
+    }
+}
+
+int CSkedraApp::ExitInstance()
+{
+    try {
+        m_Connection.Close();
+    } catch (...) {
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- settings stores
+
+bool CSkedraApp::SaveDefaultSettings()
+{
+    static const QString failed = QStringLiteral("Error Occured while saving Default SettingsInfo");
+    try {
+        CAdoRecordset rs;
+        bool ran = rs.Open("DELETE QX_TT_DEFAULT_SETTINGS_TB.* FROM QX_TT_DEFAULT_SETTINGS_TB ");
+        if (ran) {
+            ran = rs.Open("Insert into QX_TT_DEFAULT_SETTINGS_TB (Auto_Backup, Backup_Path, Compact_Database, "
+                          "Image_Path) values (%d, '%s', %d, '%s')",
+                          m_Settings.m_bAutoBackup, QuoteSqlString(m_Settings.m_strBackupPath),
+                          m_Settings.m_bCompactDatabase, QuoteSqlString(m_Settings.m_Preferences.m_strImagePath));
+        }
+        if (!ran)
+            Platform::Message(failed, Icon::None, Platform::Buttons::Ok, MessageOwner());
+        return ran;
+    } catch (const CDbError& error) {
+        ShowDbDescription(error);
+    } catch (...) {
+        Platform::Message(failed, Icon::None, Platform::Buttons::Ok, MessageOwner());
+    }
+    return false;
+}
+
+bool CSkedraApp::LoadDefaultSettings()
+{
+    // Start from the defaults, so a database without a row does not inherit another's values.
+    m_Settings.m_bAutoBackup = 0;
+    m_Settings.m_bCompactDatabase = 0;
+    m_Settings.m_strBackupPath.clear();
+    m_Settings.m_Preferences.m_strImagePath.clear();
+    try {
+        CAdoRecordset rs;
+        rs.Open("Select Auto_Backup, Backup_Path, Compact_Database, Image_Path from QX_TT_DEFAULT_SETTINGS_TB");
+        if (!rs.IsEOF()) {
+            m_Settings.m_bAutoBackup = rs.GetShort(QStringLiteral("Auto_Backup"));
+            m_Settings.m_bCompactDatabase = rs.GetShort(QStringLiteral("Compact_Database"));
+            m_Settings.m_strBackupPath = rs.GetString(QStringLiteral("Backup_Path"));
+            m_Settings.m_Preferences.m_strImagePath = rs.GetString(QStringLiteral("Image_Path"));
+        }
+        return true;
+    } catch (const CDbError& error) {
+        ShowDbDescription(error);
+    } catch (...) {
+    }
+    return false;
+}
+
+void CSkedraApp::SaveLocalSettings()
+{
+    CProfileStore& store = GetProfileStore();
+    const PreferenceSettings& prefs = m_Settings.m_Preferences;
+    bool ok = store.WriteString(kLocal, QStringLiteral("Default Time Table Style"), prefs.m_strDefaultStyle);
+    ok = store.WriteInt(kLocal, QStringLiteral("Default BackGround Color"), static_cast<int>(prefs.m_crDefaultBackground)) && ok;
+    ok = store.WriteInt(kLocal, QStringLiteral("LoadTimeTableListCtrl"), prefs.m_bLoadTimetableList) && ok;
+    for (int i = 0; i < 4; ++i) {
+        const ElementStyle& style = m_Settings.m_ElementStyles[i];
+        const QString prefix = QLatin1String(kElements[i].prefix);
+        ok = store.WriteString(kLocal, prefix + QStringLiteral("Font"), style.m_strFont) && ok;
+        ok = store.WriteInt(kLocal, prefix + QStringLiteral("Size"), style.m_nSize) && ok;
+        ok = store.WriteInt(kLocal, prefix + QStringLiteral("Color"), static_cast<int>(style.m_crColor)) && ok;
+    }
+    if (!ok)
+        Platform::Message(QStringLiteral("Unknown Error"), Icon::None, Platform::Buttons::Ok, MessageOwner());
+}
+
+bool CSkedraApp::LoadLocalSettings()
+{
+    const CProfileStore& store = GetProfileStore();
+    PreferenceSettings& prefs = m_Settings.m_Preferences;
+    prefs.m_strDefaultStyle = store.GetString(kLocal, QStringLiteral("Default Time Table Style"),
+                                              QStringLiteral("Black and White"));
+    prefs.m_crDefaultBackground = static_cast<COLORREF>(store.GetInt(kLocal, QStringLiteral("Default BackGround Color"), 0));
+    prefs.m_bLoadTimetableList = store.GetInt(kLocal, QStringLiteral("LoadTimeTableListCtrl"), 1);
+    for (int i = 0; i < 4; ++i) {
+        ElementStyle& style = m_Settings.m_ElementStyles[i];
+        const QString prefix = QLatin1String(kElements[i].prefix);
+        style.m_strElement = QLatin1String(kElements[i].element);
+        style.m_strFont = store.GetString(kLocal, prefix + QStringLiteral("Font"), QStringLiteral("Arial"));
+        style.m_nSize = store.GetInt(kLocal, prefix + QStringLiteral("Size"), kElements[i].defaultSize);
+        style.m_crColor = static_cast<COLORREF>(store.GetInt(kLocal, prefix + QStringLiteral("Color"), 0));
+    }
+    return true;
+}
+
+bool CSkedraApp::WriteSettingInt(const QString& section, const QString& entry, int value)
+{
+    return GetProfileStore().WriteInt(section, entry, value);
+}
+
+bool CSkedraApp::WriteSettingString(const QString& section, const QString& entry, const QString& value)
+{
+    return GetProfileStore().WriteString(section, entry, value);
+}
+
+bool CSkedraApp::ReadSettingInt(const QString& section, const QString& entry, int& value)
+{
+    return GetProfileStore().GetInt(section, entry, value);
+}

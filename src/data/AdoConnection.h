@@ -1,0 +1,31 @@
+#pragma once
+// The application's one connection to the database file. The connection string names
+// the file after "Data Source="; the provider part is kept for the settings but has no
+// meaning here. A non-empty password keys the file (real encryption).
+#include <QString>
+
+struct sqlite3;
+
+class CAdoConnection {
+public:
+    CAdoConnection() = default;
+    virtual ~CAdoConnection();
+    CAdoConnection(const CAdoConnection&) = delete;
+    CAdoConnection& operator=(const CAdoConnection&) = delete;
+
+    // 0 on success; raises CDbError when the file cannot be opened as a database
+    // (missing, empty, foreign, wrongly keyed). A missing file is never created.
+    long Open(const QString& connectionString, const QString& userName, const QString& password);
+    bool IsOpen() const { return m_pConnection != nullptr; }
+    long Close();
+
+    // The file named by a connection string ("Data Source=..."), empty when none.
+    static QString DataSourceOf(const QString& connectionString);
+    // The open file's path; empty when closed.
+    const QString& FilePath() const { return m_strFilePath; }
+    sqlite3* Handle() const { return m_pConnection; }
+
+private:
+    sqlite3* m_pConnection = nullptr;
+    QString m_strFilePath;
+};

@@ -1,0 +1,16 @@
+#include "data/DbError.h"
+
+#include <sqlite3.h>
+
+CDbError::CDbError(int code, QString description)
+    : m_nCode(code), m_strDescription(std::move(description)), m_strWhat(m_strDescription.toStdString())
+{
+}
+
+QString CDbError::ErrorMessage() const
+{
+    const char* text = sqlite3_errstr(m_nCode);
+    if (text && *text)
+        return QString::fromUtf8(text);
+    return QStringLiteral("Unknown error 0x%1").arg(static_cast<unsigned>(m_nCode), 0, 16).toUpper().replace("0X", "0x");
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Colours are kept as the 0x00BBGGRR values the database stores; they become QColor
+// only when painting, through these helpers.
+#include <QColor>
+#include <cstdint>
+
+using COLORREF = uint32_t;
+
+constexpr COLORREF RGBRef(int r, int g, int b)
+{
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int RedOf(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+inline QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+inline COLORREF FromQColor(const QColor& c) { return RGBRef(c.red(), c.green(), c.blue()); }
