@@ -5,6 +5,7 @@
 #include "data/AdoConnection.h"
 
 #include <QList>
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,6 +49,7 @@ public:
     AutoFillSettings m_AutoFill;
     QList<TimetableEntry> m_arrTimetables;
     QPointer<QWidget> m_pMainWnd;          // the main frame, once created
+    QPointer<QMdiArea> m_pMdiArea;         // the frame's client area that holds timetable windows
 
     // --- small services ---
     QString GetCollegeName() const;
