@@ -130,8 +130,9 @@ bool CSkedraApp::CheckDatabaseSettings()
         return false;
     }
     // A read-only file is made writable before it is opened.
-    const QFileDevice::Permissions owner = QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (!(file.permissions() & owner) && !file.setPermissions(file.permissions() | owner)) {
+    // The owner's mode bit, not the caller's access (root may write a read-only file).
+    if (!(file.permissions() & QFileDevice::WriteOwner)
+        && !file.setPermissions(file.permissions() | QFileDevice::WriteOwner)) {
         Platform::Message(file.errorString(), Icon::Information, Platform::Buttons::Ok, MessageOwner());
         return false;
     }

@@ -1,0 +1,79 @@
+#include "data/AdoRecordset.h"
+#include "data/ProfileStore.h"
+#include "support/AppFixture.h"
+
+#include <QFile>
+
+using SettingsStores = AppFixture;
+
+TEST_F(SettingsStores, EmptyDefaultTableAndProfileGiveTheDefaults)
+{
+    app->m_Settings.m_bAutoBackup = 1;   // as if another database had been open before
+    app->m_Settings.m_strBackupPath = "/elsewhere";
+    ASSERT_TRUE(app->LoadDefaultSettings());
+    ASSERT_TRUE(app->LoadLocalSettings());
+    EXPECT_TRUE(fake.messages.isEmpty());
+    const AppSettings& s = app->m_Settings;
+    EXPECT_EQ(s.m_bAutoBackup, 0);
+    EXPECT_EQ(s.m_bCompactDatabase, 0);
+    EXPECT_TRUE(s.m_strBackupPath.isEmpty());
+    EXPECT_EQ(s.m_Preferences.m_strDefaultStyle, "Black and White");
+    EXPECT_EQ(s.m_Preferences.m_bLoadTimetableList, 1);
+    const char* names[] = {"Title", "RowHeader", "ColumnHeader", "Period"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.m_ElementStyles[i].m_strElement, names[i]);
+        EXPECT_EQ(s.m_ElementStyles[i].m_strFont, "Arial");
+        EXPECT_EQ(s.m_ElementStyles[i].m_nSize, i == 0 ? 14 : 12);
+        EXPECT_EQ(s.m_ElementStyles[i].m_crColor, 0u);
+    }
+    EXPECT_EQ(app->GetCollegeName(), "College Name");
+}
+
+TEST_F(SettingsStores, DefaultSettingsRoundTripAsOneRow)
+{
+    db.Exec("insert into QX_TT_DEFAULT_SETTINGS_TB values (0, 'a', 0, 'b')");
+    db.Exec("insert into QX_TT_DEFAULT_SETTINGS_TB values (0, 'c', 0, 'd')");
+    app->m_Settings.m_bAutoBackup = 1;
+    app->m_Settings.m_bCompactDatabase = 0;
+    app->m_Settings.m_strBackupPath = "/srv/O'Brien's backups/%s";
+    app->m_Settings.m_Preferences.m_strImagePath = "x'y";
+    ASSERT_TRUE(app->SaveDefaultSettings());
+    EXPECT_EQ(db.Count("QX_TT_DEFAULT_SETTINGS_TB"), 1);
+    app->m_Settings = AppSettings();
+    ASSERT_TRUE(app->LoadDefaultSettings());
+    EXPECT_EQ(app->m_Settings.m_bAutoBackup, -1) << "yes reads back as -1";
+    EXPECT_EQ(app->m_Settings.m_bCompactDatabase, 0);
+    EXPECT_EQ(app->m_Settings.m_strBackupPath, "/srv/O'Brien's backups/%s");
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_strImagePath, "x'y");
+}
+
+TEST_F(SettingsStores, LocalSettingsUseTheirEntryNames)
+{
+    app->m_Settings.m_Preferences.m_strDefaultStyle = "Musty";
+    app->m_Settings.m_Preferences.m_crDefaultBackground = 0x00FFFFFF;
+    app->m_Settings.m_ElementStyles[kColumnHeaderElement].m_strFont = "Times New Roman";
+    app->m_Settings.m_ElementStyles[kColumnHeaderElement].m_nSize = 9;
+    app->m_Settings.m_ElementStyles[kPeriodElement].m_crColor = 16711680;
+    app->SaveLocalSettings();
+    EXPECT_EQ(GetProfileStore().GetString("Local Settings", "ColumHeaderFont"), "Times New Roman");
+    EXPECT_EQ(GetProfileStore().GetInt("Local Settings", "ColumHeaderSize", 0), 9);
+    EXPECT_EQ(GetProfileStore().GetInt("Local Settings", "PeriodColor", 0), 16711680);
+    app->m_Settings = AppSettings();
+    ASSERT_TRUE(app->LoadLocalSettings());
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_strDefaultStyle, "Musty");
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_crDefaultBackground, 0x00FFFFFFu);
+    EXPECT_EQ(app->m_Settings.m_ElementStyles[kColumnHeaderElement].m_strFont, "Times New Roman");
+    EXPECT_EQ(app->m_Settings.m_ElementStyles[kPeriodElement].m_crColor, 16711680u);
+}
+
+TEST_F(SettingsStores, JunkInTheProfileReadsAsDefaults)
+{
+    QFile file(ini.UserFile());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Local%20Settings]\nTitleSize=huge\nLoadTimeTableListCtrl=\x01\x02\n\x00\xff garbage ===\n[[[\n");
+    file.close();
+    ASSERT_TRUE(app->LoadLocalSettings());
+    EXPECT_EQ(app->m_Settings.m_ElementStyles[kTitleElement].m_nSize, 14);
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_bLoadTimetableList, 1);
+}
