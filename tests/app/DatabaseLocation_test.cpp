@@ -99,8 +99,9 @@ TEST(DatabasePassword, KeyedFileAsksForItsPasswordAndKeepsItInMemory)
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_EQ(app.m_Settings.m_Credentials.m_strPassword, "correct horse");
     QFile user(ini.UserFile());
-    if (user.open(QIODevice::ReadOnly))
+    if (user.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(user.readAll().contains("correct horse")) << "the password is never stored";
+    }
 }
 
 TEST(FirstRun, OnlyPlaceholderRowsMeanAFirstRun)

@@ -28,8 +28,9 @@ TEST(NameCheck, BringsNamesIntoTheirWrittenForm)
     for (const auto& c : cases) {
         QString name = QString::fromUtf8(c.in);
         EXPECT_EQ(NormalizeName(name, true, true), c.ok) << c.in;
-        if (c.out)
+        if (c.out) {
             EXPECT_EQ(name, QString::fromUtf8(c.out)) << c.in;
+        }
     }
 }
 

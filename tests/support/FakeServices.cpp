@@ -6,7 +6,7 @@ T Pop(std::deque<T>& queue, T fallback)
 {
     if (queue.empty())
         return fallback;
-    T value = queue.front();
+    T value = std::move(queue.front());
     queue.pop_front();
     return value;
 }
