@@ -53,6 +53,21 @@ inline int CountPixels(const QImage& image, const QColor& color, QRect area = QR
     return n;
 }
 
+// Pixels within a distance of a colour in each channel (antialiased text is rarely exact).
+inline int CountNear(const QImage& image, const QColor& color, int tolerance, QRect area)
+{
+    area &= image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (std::abs(c.red() - color.red()) <= tolerance && std::abs(c.green() - color.green()) <= tolerance
+                && std::abs(c.blue() - color.blue()) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
 inline QColor PixelAt(const QImage& image, QPoint p) { return QColor(image.pixel(p)); }
 
 }  // namespace WidgetEvents
