@@ -4,13 +4,13 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
+#include "mainframe/MainFrame.h"
 #include "platform/PlatformServices.h"
 #include "timetable/Placement.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableWindows.h"
 
-#include <QMetaObject>
 
 namespace {
 
@@ -150,6 +150,6 @@ QString CItemBarPlacement::ActiveTimetableKind()
 
 void CItemBarPlacement::FocusActiveGrid()
 {
-    if (QWidget* frame = CSkedraApp::Get().m_pMainWnd)
-        QMetaObject::invokeMethod(frame, "FocusActiveGrid");
+    if (CMainFrame* frame = CMainFrame::Get())
+        frame->FocusActiveGrid();
 }

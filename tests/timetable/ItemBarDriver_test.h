@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMouseEvent>
+#include <QToolBar>
 #include <memory>
 
 namespace itembar_test {
@@ -63,15 +65,20 @@ inline QStringList Names(const QListWidget* list)
     return names;
 }
 
-// A shown, active window that docks the bar, so that focus and geometry are real.
+// A shown, active window that docks the bar beside a client area for timetable windows,
+// so that focus and geometry are real.
 struct DockedBar {
     std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
     CItemBar* bar = new CItemBar(window.get());
+    QMdiArea* mdi = new QMdiArea;
+    // Takes Tab focus like the frame's other controls: a Tab the bar lets through lands here.
+    QLineEdit* elsewhere = new QLineEdit;
 
     explicit DockedBar(QSize size = QSize(700, 500))
     {
         window->addDockWidget(Qt::LeftDockWidgetArea, bar);
-        window->setCentralWidget(new QWidget);
+        window->setCentralWidget(mdi);
+        window->addToolBar(QStringLiteral("tools"))->addWidget(elsewhere);
         window->resize(size);
         window->show();
         window->activateWindow();

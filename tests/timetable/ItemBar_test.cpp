@@ -189,3 +189,57 @@ TEST_F(ItemBarTest, TabCycleFollowsTheShownSections)
             EXPECT_EQ(TabFromFocus(), c.expected[i]) << c.name << " step " << i;
     }
 }
+
+TEST_F(ItemBarTest, WithNoTimetableOpenFourSectionsShareTheBarAndFollowItsSize)
+{
+    for (const QSize windowSize : {QSize(700, 500), QSize(800, 640)}) {
+        docked->window->resize(windowSize);
+        QApplication::processEvents();
+        const int width = bar->frameGeometry().width();
+        const int quarter = bar->frameGeometry().height() / 4;
+        ASSERT_GT(quarter, 42);
+        const ItemBarSection order[] = {ItemBarSection::Subject, ItemBarSection::Class, ItemBarSection::Room,
+                                        ItemBarSection::Tutor};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(bar->EditOf(order[k])->geometry(), QRect(5, 18 + k * (quarter - 4), width - 25, 18)) << k;
+            EXPECT_EQ(bar->ListOf(order[k])->geometry(), QRect(5, 38 + k * (quarter - 4), width - 25, quarter - 42))
+                << k;
+        }
+    }
+}
+
+TEST_F(ItemBarTest, AHiddenSectionLeavesNoGapAndNoLabel)
+{
+    bar->ShowClassSection(false);
+    bar->RelayoutSections();
+    QApplication::processEvents();
+    const int quarter = bar->frameGeometry().height() / 4;
+    EXPECT_TRUE(bar->m_editClass->isHidden());
+    EXPECT_TRUE(bar->m_listClass->isHidden());
+    EXPECT_EQ(bar->m_editRoom->y(), 18 + (quarter - 4));
+    EXPECT_EQ(bar->m_editTutor->y(), 18 + 2 * (quarter - 4));
+
+    // Labels are dark red, one per shown section, a section height less three apart.
+    const QImage face = bar->widget()->grab().toImage();
+    auto hasLabelAt = [&face](int y) {
+        for (int row = y; row < y + 12 && row < face.height(); ++row)
+            for (int x = 5; x < 60; ++x) {
+                const QColor c = face.pixelColor(x, row);
+                if (c.red() - c.green() > 40 && c.red() - c.blue() > 40)
+                    return true;
+            }
+        return false;
+    };
+    const int step = quarter - 3;
+    EXPECT_TRUE(hasLabelAt(0));
+    EXPECT_TRUE(hasLabelAt(step));
+    EXPECT_TRUE(hasLabelAt(2 * step));
+    EXPECT_FALSE(hasLabelAt(3 * step));
+
+    bar->ShowAllSections(true);
+    bar->RelayoutSections();
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->m_editClass->isHidden());
+    EXPECT_EQ(bar->m_editClass->y(), 18 + (quarter - 4));
+    EXPECT_TRUE(bar->isVisible());
+}
