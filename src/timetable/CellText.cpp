@@ -1,0 +1,92 @@
+#include "timetable/CellText.h"
+
+namespace CellText {
+
+QString Compose(const CellItem& item, const QString& viewBy)
+{
+    const auto join = [](const QString& a, const QString& b, const QString& c) {
+        return a + QLatin1Char('\n') + b + QLatin1Char('\n') + c;
+    };
+    if (viewBy == QLatin1String("Class"))
+        return join(item.m_strTutor, item.m_strSubject, item.m_strRoom);
+    if (viewBy == QLatin1String("Tutor"))
+        return join(item.m_strClass, item.m_strSubject, item.m_strRoom);
+    if (viewBy == QLatin1String("Room"))
+        return join(item.m_strTutor, item.m_strSubject, item.m_strClass);
+    return {};
+}
+
+Lines Split(const QString& text)
+{
+    const qsizetype first = text.indexOf(QLatin1Char('\n'));
+    if (first < 0)
+        return {QString(), QString(), text};
+    const qsizetype second = text.indexOf(QLatin1Char('\n'), first + 1);
+    if (second < 0)
+        return {text.left(first), QString(), text.mid(first + 1)};
+    return {text.left(first), text.mid(first + 1, second - first - 1), text.mid(second + 1)};
+}
+
+COLORREF BackgroundOfKind(int specialId)
+{
+    switch (specialId) {
+    case 2: return kRed;
+    case 3: return kGreen;
+    case 4: return kBlue;
+    default: return kDefaultColour;
+    }
+}
+
+std::optional<COLORREF> LineColourOfStyle(const QString& style)
+{
+    if (style == QLatin1String("Pastel Blue"))
+        return COLORREF(0xFF0000);
+    if (style == QLatin1String("Black and White"))
+        return COLORREF(0x000000);
+    if (style == QLatin1String("Musty"))
+        return COLORREF(0x000080);
+    return std::nullopt;
+}
+
+QString OwnerColumn(const QString& viewBy)
+{
+    if (viewBy == QLatin1String("Class"))
+        return QStringLiteral("ClassID");
+    if (viewBy == QLatin1String("Room"))
+        return QStringLiteral("RoomID");
+    if (viewBy == QLatin1String("Tutor"))
+        return QStringLiteral("TutorID");
+    return {};
+}
+
+QString OwnerTable(const QString& viewBy)
+{
+    if (viewBy == QLatin1String("Class"))
+        return QStringLiteral("QX_TT_CLASS_TB");
+    if (viewBy == QLatin1String("Room"))
+        return QStringLiteral("QX_TT_ROOM_TB");
+    if (viewBy == QLatin1String("Tutor"))
+        return QStringLiteral("QX_TT_TUTOR_TB");
+    return {};
+}
+
+bool IsTimetableKind(const QString& viewBy)
+{
+    return !OwnerColumn(viewBy).isEmpty();
+}
+
+QString WindowTitle(const QString& viewBy, const QString& name)
+{
+    if (viewBy == QLatin1String("Department"))
+        return QStringLiteral("Time Table For ") + name + QLatin1Char(' ');
+    return QStringLiteral("Time Table For ") + viewBy + QLatin1Char(' ') + name;
+}
+
+QString Heading(const QString& college, const QString& viewBy, const QString& name)
+{
+    if (viewBy == QLatin1String("Department"))
+        return college + QStringLiteral("\n ") + name;
+    return college + QStringLiteral("\nTime Table For ") + viewBy + QLatin1Char(' ') + name;
+}
+
+}  // namespace CellText

@@ -1,0 +1,418 @@
+#include "timetable/SkedraView.h"
+
+#include "app/SkedraApp.h"
+#include "app/SkedraDoc.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "resource.h"
+#include "timetable/CellText.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableHooks.h"
+#include "timetable/TimetableLookups.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QResizeEvent>
+
+namespace {
+
+constexpr int kGridId = 100;
+constexpr int kPlaceholderRows = 7;
+constexpr int kPlaceholderColumns = 10;
+
+// A heading's look: font face, size used directly as the font height, text colour.
+struct HeadStyle {
+    QString font;
+    int size = 0;
+    COLORREF colour = 0;
+};
+
+LOGFONT HeadFont(const QString& face, int height)
+{
+    LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfWeight = 0;
+    lf.lfFaceName = face;
+    return lf;
+}
+
+void SetHeadCell(CGridCtrl& grid, int row, int column, const QString& text, const HeadStyle& style)
+{
+    GridItem item;
+    item.row = row;
+    item.col = column;
+    item.mask = GRID_MASK_TEXT | GRID_MASK_TEXTCOLOR | GRID_MASK_FONT;
+    item.strText = text;
+    item.crFgClr = style.colour;
+    item.lfFont = HeadFont(style.font, style.size);
+    grid.SetItem(&item);
+}
+
+HeadStyle ElementHeadStyle(int element)
+{
+    const ElementStyle& style = CSkedraApp::Get().m_Settings.m_ElementStyles[element];
+    return {style.m_strFont, style.m_nSize, style.m_crColor};
+}
+
+// The stored period font of the current timetable; none when it has no row.
+struct PeriodStyle {
+    bool found = false;
+    QString font;
+    int size = 0;
+    COLORREF colour = 0;
+};
+
+PeriodStyle ReadPeriodStyle()
+{
+    CAdoRecordset rs;
+    rs.Open("SELECT PeriodFont, PeriodFontSize, PeriodForeground FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d",
+            CSkedraApp::Get().m_nTimetableId);
+    if (rs.IsEOF())
+        return {};
+    return {true, rs.GetString(QStringLiteral("PeriodFont")), rs.GetShort(QStringLiteral("PeriodFontSize")),
+            static_cast<COLORREF>(rs.GetInt(QStringLiteral("PeriodForeground")))};
+}
+
+}  // namespace
+
+CSkedraView::CSkedraView(QWidget* parent) : QWidget(parent), m_pDocument(new CSkedraDoc(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CSkedraView::~CSkedraView()
+{
+    if (m_pGrid)
+        m_pGrid->DeleteAllItems();
+}
+
+void CSkedraView::OnInitialUpdate()
+{
+    CSkedraApp::Get().m_pActiveView = this;
+    if (m_pGrid)
+        return;
+    m_pGrid = new CTimetableGrid(this);
+    m_pGrid->SetDlgCtrlID(kGridId);
+    m_pGrid->setGeometry(rect());
+    m_pGrid->SetAllowEdit(false);
+    m_pGrid->SetRowCount(kPlaceholderRows);
+    m_pGrid->SetColumnCount(kPlaceholderColumns);
+    m_pGrid->SetFixedRowCount(1);
+    m_pGrid->SetFixedColumnCount(1);
+    m_pGrid->SetSelectionEnabled(true);
+    m_pGrid->installEventFilter(this);
+    setFocusProxy(m_pGrid);
+    for (int row = 0; row < kPlaceholderRows; ++row) {
+        for (int column = 0; column < kPlaceholderColumns; ++column) {
+            GridItem item;
+            item.row = row;
+            item.col = column;
+            item.mask = GRID_MASK_TEXT | GRID_MASK_FORMAT;
+            if (row == 0) {
+                item.nFormat = DT_WORDBREAK;
+                item.strText = QStringLiteral("Column %1").arg(column);
+            } else if (column == 0) {
+                item.nFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+                item.strText = QStringLiteral("Row %1").arg(row);
+            } else {
+                item.nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+                item.strText = QString::number(row * column);
+            }
+            m_pGrid->SetItem(&item);
+        }
+    }
+    m_pGrid->AutoSize();
+    m_pGrid->show();
+}
+
+void CSkedraView::OnSetFocus()
+{
+    if (m_bReportMode) {
+        TimetableHooks::ShowItemBar(false);
+        return;
+    }
+    TimetableHooks::ShowItemBarSections(m_settings.ViewBy);
+    CSkedraApp::Get().m_pActiveView = this;
+    CTimetableWindows::FollowActiveView(*this);
+    TimetableHooks::ShowItemBar(true);
+    TimetableHooks::RelayoutItemBar();
+}
+
+void CSkedraView::FillTimetableHeader(const TimetableTitles& titles)
+{
+    if (!m_pGrid)
+        OnInitialUpdate();
+    CGridCtrl& grid = *m_pGrid;
+    try {
+        CSkedraApp& app = CSkedraApp::Get();
+        const int days = static_cast<int>(titles.m_arrDayTitles.size());
+        const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
+        grid.DeleteAllItems();
+        grid.SetShowTitleTips(false);
+        const QString heading = CellText::Heading(app.GetCollegeName(), titles.m_strViewBy, titles.m_strName);
+        m_strFileName = titles.m_strName;
+        grid.SetRowCount(days + 2);
+        grid.SetColumnCount(periods + 1);
+        grid.SetFixedRowCount(2);
+        grid.SetFixedColumnCount(1);
+        for (const bool fixedRow : {false, true}) {
+            for (const bool fixedColumn : {false, true}) {
+                CGridDefaultCell* cell = grid.GetDefaultCell(fixedRow, fixedColumn);
+                cell->SetWidth(50);
+                cell->SetHeight(50);
+            }
+        }
+        CAdoRecordset rs;
+        rs.Open("SELECT ColHeadFont, ColHeadFontSize, ColHeadForeground, RowHeadFont, RowHeadFontSize, "
+                "RowHeadForeground, Style FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d",
+                app.m_nTimetableId);
+        const bool stored = !rs.IsEOF();
+        HeadStyle columnHead = ElementHeadStyle(kColumnHeaderElement);
+        HeadStyle rowHead = ElementHeadStyle(kRowHeaderElement);
+        if (stored) {
+            columnHead = {rs.GetString(QStringLiteral("ColHeadFont")), rs.GetShort(QStringLiteral("ColHeadFontSize")),
+                          static_cast<COLORREF>(rs.GetInt(QStringLiteral("ColHeadForeground")))};
+            rowHead = {rs.GetString(QStringLiteral("RowHeadFont")), rs.GetShort(QStringLiteral("RowHeadFontSize")),
+                       static_cast<COLORREF>(rs.GetInt(QStringLiteral("RowHeadForeground")))};
+            ApplyStyleColour(rs.GetString(QStringLiteral("Style")));
+        } else {
+            ApplyStyleColour(titles.m_strStyle);
+        }
+        for (int i = 0; i < periods; ++i)
+            SetHeadCell(grid, 1, i + 1, titles.m_arrPeriodTitles.at(i), columnHead);
+        for (int j = 0; j < days; ++j)
+            SetHeadCell(grid, j + 2, 0, titles.m_arrDayTitles.at(j), rowHead);
+        rs.Close();
+        grid.MergeCells(0, 0, 0, periods);
+        if (CGridCellBase* title = grid.GetCell(0, 0)) {
+            LOGFONT font = title->GetFont() ? *title->GetFont() : LOGFONT();
+            font.lfWeight = 700;
+            font.lfHeight = 20;
+            title->SetTextColor(0xFF0000);
+            title->SetFormat(DT_CENTER | DT_WORDBREAK);
+            title->SetFont(&font);
+            title->SetText(heading);
+        }
+        grid.AutoSize();
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Error occurred while filling timetable Header and Footer"));
+    }
+}
+
+void CSkedraView::WriteCell(int row, int column, const CellItem& item)
+{
+    const QString text = CellText::Compose(item, m_settings.ViewBy);
+    const PeriodStyle style = ReadPeriodStyle();
+    GridItem cell;
+    cell.row = row;
+    cell.col = column;
+    cell.mask = GRID_MASK_TEXT | GRID_MASK_BACKCOLOR | GRID_MASK_FORMAT;
+    cell.strText = text;
+    cell.crBkClr = CellText::BackgroundOfKind(item.m_nKind);
+    cell.nFormat = DT_WORDBREAK;
+    if (style.found) {
+        cell.mask |= GRID_MASK_TEXTCOLOR | GRID_MASK_FONT;
+        cell.crFgClr = style.colour;
+        cell.lfFont = HeadFont(style.font, style.size);
+    }
+    m_pGrid->SetItem(&cell);
+    m_pGrid->AutoSize();
+}
+
+void CSkedraView::SetFocusCellItem(const CellItem& item)
+{
+    if (!m_pGrid)
+        return;
+    try {
+        const GridCellPos focus = m_pGrid->GetFocusCell();
+        WriteCell(focus.row, focus.col, item);
+    } catch (const CDbError& e) {
+        TimetableMessage::Show(e.ErrorMessage());
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown error"));
+    }
+}
+
+void CSkedraView::SetCellItem(int row, int column, const CellItem& item)
+{
+    if (!m_pGrid)
+        return;
+    try {
+        WriteCell(row, column, item);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Error occurred while setting timetable contents"));
+    }
+}
+
+void CSkedraView::UpdateItemBar()
+{
+    TimetableHooks::ShowItemBarSections(m_settings.ViewBy);
+}
+
+void CSkedraView::ApplyStyleColour(const QString& style)
+{
+    if (!m_pGrid)
+        return;
+    if (const auto colour = CellText::LineColourOfStyle(style))
+        m_pGrid->SetGridLineColor(*colour);
+}
+
+COLORREF CSkedraView::GetGridLineColour() const
+{
+    return m_pGrid ? m_pGrid->GetGridLineColor() : CLR_DEFAULT;
+}
+
+int CSkedraView::GetFocusRow() const
+{
+    return m_pGrid ? m_pGrid->GetFocusCell().row : -1;
+}
+
+int CSkedraView::GetFocusColumn() const
+{
+    return m_pGrid ? m_pGrid->GetFocusCell().col : -1;
+}
+
+QString CSkedraView::CellLine(int row, int column, int line)
+{
+    if (!m_pGrid)
+        return {};
+    m_pGrid->SetFocusCell(row, column);
+    const GridCellPos focus = m_pGrid->GetFocusCell();
+    const CellText::Lines lines = CellText::Split(m_pGrid->GetItemText(focus.row, focus.col));
+    return line == 1 ? lines.first : line == 2 ? lines.second : lines.third;
+}
+
+QString CSkedraView::GetCellFirstLine(int row, int column) { return CellLine(row, column, 1); }
+QString CSkedraView::GetCellSecondLine(int row, int column) { return CellLine(row, column, 2); }
+QString CSkedraView::GetCellThirdLine(int row, int column) { return CellLine(row, column, 3); }
+
+QString CSkedraView::GetColumnTitle(int column) const
+{
+    return m_pGrid ? m_pGrid->GetItemText(1, column) : QString();
+}
+
+QString CSkedraView::GetRowTitle(int row) const
+{
+    return m_pGrid ? m_pGrid->GetItemText(row, 0) : QString();
+}
+
+QString CSkedraView::GetRowHeaderText(int row) const
+{
+    return GetRowTitle(row);
+}
+
+QString CSkedraView::GetColumnHeaderText(int column) const
+{
+    return m_pGrid ? m_pGrid->GetItemText(m_pGrid->GetFixedRowCount() - 1, column) : QString();
+}
+
+GridCellRange CSkedraView::GetSelectedRange() const
+{
+    return m_pGrid ? m_pGrid->GetSelectedCellRange() : GridCellRange();
+}
+
+CGridCellBase* CSkedraView::GetCell(int row, int column) const
+{
+    if (!m_pGrid || row < 0 || column < 0 || row >= m_pGrid->GetRowCount() || column >= m_pGrid->GetColumnCount())
+        return nullptr;
+    return m_pGrid->GetCell(row, column);
+}
+
+QString CSkedraView::GetClassAtCell(int row, int column)
+{
+    try {
+        const QString kind = CTimetableLookups::GetTimetableViewBy(CSkedraApp::Get().m_nTimetableId);
+        if (kind == QLatin1String("Room"))
+            return GetCellThirdLine(row, column);
+        if (kind == QLatin1String("Tutor"))
+            return GetCellFirstLine(row, column);
+        if (m_pGrid)
+            m_pGrid->SetFocusCell(row, column);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown error"));
+    }
+    return {};
+}
+
+bool CSkedraView::IsCellSelected(int row, int column) const
+{
+    return m_pGrid && m_pGrid->IsCellSelected(row, column);
+}
+
+void CSkedraView::RedrawGrid()
+{
+    if (m_pGrid)
+        m_pGrid->viewport()->update();
+}
+
+void CSkedraView::OnEditClear()
+{
+    TimetableHooks::ClearSelectedCells();
+}
+
+void CSkedraView::OnClearScreen()
+{
+    try {
+        QMdiArea* area = CSkedraApp::Get().m_pMdiArea;
+        if (!area)
+            return;
+        for (QMdiSubWindow* frame : area->subWindowList()) {
+            if (qobject_cast<CSkedraView*>(frame->widget()))
+                frame->close();
+        }
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown error"));
+    }
+}
+
+QMenu* CSkedraView::CreateContextMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setTitle(QStringLiteral("&Edit"));
+    if (m_pGrid) {
+        menu->addAction(QStringLiteral("Cu&t"), m_pGrid, [this] { m_pGrid->OnEditCut(); });
+        menu->addAction(QStringLiteral("&Copy"), m_pGrid, [this] { m_pGrid->OnEditCopy(); });
+        menu->addAction(QStringLiteral("&Paste"), m_pGrid, [this] { m_pGrid->OnEditPaste(); });
+    }
+    menu->addAction(QStringLiteral("C&lear"), this, &CSkedraView::OnEditClear);
+    if (m_pGrid)
+        menu->addAction(QStringLiteral("Select &All"), m_pGrid, [this] { m_pGrid->OnEditSelectAll(); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("&Find"), this, [] { TimetableHooks::RunCommand(ID_EDIT_FIND); });
+    menu->addAction(QStringLiteral("&Replace"), this, [] { TimetableHooks::RunCommand(ID_EDIT_REPLACE); });
+    return menu;
+}
+
+void CSkedraView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pGrid) {
+        m_pGrid->setGeometry(rect());
+        m_pGrid->viewport()->update();
+    }
+}
+
+void CSkedraView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = CreateContextMenu();
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void CSkedraView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    OnSetFocus();
+}
+
+bool CSkedraView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pGrid && event->type() == QEvent::FocusIn)
+        OnSetFocus();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The view of one timetable window: it owns the window's grid, fills its header (merged
+// title, period titles, day titles), writes cell items in the line order of its kind and
+// answers the questions the placement routines and editing commands ask about cells.
+#include "app/AppRecords.h"
+#include "controls/grid/GridRecords.h"
+#include "timetable/TimetableTitles.h"
+#include "timetable/TimetableViewSettings.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class CGridCellBase;
+class CSkedraDoc;
+class CTimetableGrid;
+class QMenu;
+
+class CSkedraView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CSkedraView(QWidget* parent = nullptr);
+    ~CSkedraView() override;
+
+    // Creates the grid with its placeholder content and makes this the active view.
+    void OnInitialUpdate();
+    // The current timetable follows the view that gets the focus (not for reports).
+    void OnSetFocus();
+
+    CSkedraDoc* GetDocument() const { return m_pDocument; }
+    CTimetableGrid* Grid() const { return m_pGrid; }
+
+    void FillTimetableHeader(const TimetableTitles& titles);
+    void SetFocusCellItem(const CellItem& item);
+    void SetCellItem(int row, int column, const CellItem& item);
+    void SetViewSettings(const TimetableViewSettings& settings) { m_settings = settings; }
+    TimetableViewSettings GetViewSettings() const { return m_settings; }
+    void UpdateItemBar();
+    void ApplyStyleColour(const QString& style);
+
+    int GetFocusRow() const;
+    int GetFocusColumn() const;
+    QString GetCellFirstLine(int row, int column);
+    QString GetCellSecondLine(int row, int column);
+    QString GetCellThirdLine(int row, int column);
+    QString GetColumnTitle(int column) const;
+    QString GetRowTitle(int row) const;
+    QString GetRowHeaderText(int row) const;
+    QString GetColumnHeaderText(int column) const;
+    GridCellRange GetSelectedRange() const;
+    // The grid's cell; null when the row or column lies outside the grid.
+    CGridCellBase* GetCell(int row, int column) const;
+    QString GetClassAtCell(int row, int column);
+    bool IsCellSelected(int row, int column) const;
+    COLORREF GetGridLineColour() const;
+    void RedrawGrid();
+    // The "&Edit" popup the right button shows (Cut, Copy, Paste, Clear, Select All, Find,
+    // Replace); owned by the caller.
+    QMenu* CreateContextMenu();
+
+    // Commands of the view.
+    void OnEditClear();
+    void OnClearScreen();
+
+    bool m_bReportMode = false;
+    CTimetableGrid* m_pGrid = nullptr;
+    TimetableViewSettings m_settings;
+    QList<GridCellPos> m_arrRefusedCells;   // kept by Replace
+    QString m_strFileName;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString CellLine(int row, int column, int line);
+    void WriteCell(int row, int column, const CellItem& item);
+
+    CSkedraDoc* m_pDocument;
+};

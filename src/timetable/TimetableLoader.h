@@ -1,0 +1,26 @@
+#pragma once
+// Opens a saved timetable in its own window: its owner's bookings, its day and period
+// titles and its stored sizes. Writes nothing into the database.
+#include "timetable/TimetableSlot.h"
+#include "timetable/TimetableTitles.h"
+
+#include <QList>
+#include <QString>
+
+class CTimetableLoader {
+public:
+    // True when it opened a new window (also after a reported failure while filling it);
+    // false when nothing was opened or the timetable was already open (then brought forward).
+    static bool OpenTimetable(const QString& name, const QString& kind, int ownerId);
+    // The owner's bookings (free rows skipped) and the timetable's ID.
+    static bool LoadTimetableSlots(const QString& name, const QString& kind,
+                                   QList<CTimetableSlot>& bookings, int& timetableId);
+    // Appends the timetable's day and period titles in stored order.
+    static bool LoadTimetableTitles(int timetableId, TimetableTitles& titles);
+    // Grid row (2 to days+1) of the active window whose day title is exactly the text; -1.
+    static int FindRowByTitle(const QString& dayTitle, int days);
+    // Grid column (1 to periods) whose period title is exactly the text; -1.
+    static int FindColumnByTitle(const QString& periodTitle, int periods);
+    // Runs the finished statement and returns the Name of its first row; "" on failure.
+    static QString GetFirstName(const QString& statement);
+};

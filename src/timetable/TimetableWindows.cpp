@@ -1,0 +1,292 @@
+#include "timetable/TimetableWindows.h"
+
+#include "app/SkedraApp.h"
+#include "app/SkedraDoc.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "mainframe/ChildFrame.h"
+#include "timetable/CellText.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableHooks.h"
+#include "timetable/TimetableMessage.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QMdiArea* ClientArea()
+{
+    CSkedraApp* app = CSkedraApp::Instance();
+    return app ? app->m_pMdiArea.data() : nullptr;
+}
+
+CSkedraView* ViewOfFrame(const QMdiSubWindow* frame)
+{
+    // A window that is closing (hidden, deleted later) is no longer a timetable window.
+    if (!frame || frame->isHidden())
+        return nullptr;
+    return qobject_cast<CSkedraView*>(frame->widget());
+}
+
+QString TitleOfFrame(const QMdiSubWindow* frame)
+{
+    if (const auto* view = qobject_cast<const CSkedraView*>(frame->widget())) {
+        if (!view->GetDocument()->GetTitle().isEmpty())
+            return view->GetDocument()->GetTitle();
+    }
+    return frame->windowTitle();
+}
+
+int TimetableIdOfOwner(const TimetableViewSettings& settings)
+{
+    CAdoRecordset rs;
+    if (settings.ViewBy == QLatin1String("Class"))
+        rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE ClassID = %d", settings.ClassId);
+    else if (settings.ViewBy == QLatin1String("Room"))
+        rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE RoomID = %d", settings.RoomId);
+    else
+        rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE TutorID = %d", settings.TutorId);
+    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
+}
+
+}  // namespace
+
+CSkedraView* CTimetableWindows::CreateTimetableWindow()
+{
+    QMdiArea* area = ClientArea();
+    if (!area)
+        return nullptr;
+    auto* view = new CSkedraView;
+    auto* frame = new CChildFrame;
+    frame->setWidget(view);
+    area->addSubWindow(frame);
+    frame->show();
+    area->setActiveSubWindow(frame);
+    view->OnInitialUpdate();
+    return view;
+}
+
+bool CTimetableWindows::OpenTimetableWindow(const TimetableTitles& titles)
+{
+    CSkedraView* view = GetActiveTimetableView();
+    if (!view)
+        return true;
+    CSkedraApp& app = CSkedraApp::Get();
+    const QString title = CellText::WindowTitle(titles.m_strViewBy, titles.m_strName);
+    for (qsizetype i = 0; i < app.m_arrOpenTitles.size(); ++i) {
+        const CViewListItem& item = app.m_arrOpenTitles.at(i);
+        if (item.m_strTitle != title)
+            continue;
+        if (!item.m_pView) {   // its window is gone: the title is free again
+            app.m_arrOpenTitles.removeAt(i--);
+            continue;
+        }
+        QMdiSubWindow* open = FrameOf(item.m_pView);
+        if (QMdiSubWindow* created = FrameOf(view))
+            created->close();
+        if (open && app.m_pMdiArea)
+            app.m_pMdiArea->setActiveSubWindow(open);
+        TimetableHooks::CaptionChanged();
+        return false;
+    }
+    app.m_arrOpenTitles.append(CViewListItem{view, title});
+    view->FillTimetableHeader(titles);
+    view->GetDocument()->SetTitle(title);
+    if (QMdiSubWindow* frame = FrameOf(view)) {
+        frame->setWindowTitle(title);
+        QObject::connect(frame, &QObject::destroyed, [title] {
+            if (CSkedraApp::Instance())
+                RemoveOpenTitle(title);
+        });
+    }
+    TimetableHooks::CaptionChanged();
+    return true;
+}
+
+bool CTimetableWindows::RemoveOpenTitle(const QString& title)
+{
+    CSkedraApp& app = CSkedraApp::Get();
+    for (qsizetype i = 0; i < app.m_arrOpenTitles.size(); ++i) {
+        if (app.m_arrOpenTitles.at(i).m_strTitle == title) {
+            app.m_arrOpenTitles.removeAt(i);
+            break;
+        }
+    }
+    if (app.m_arrOpenTitles.isEmpty()) {
+        TimetableHooks::ShowItemBarSections(QString());
+        TimetableHooks::ShowItemBar(true);
+    }
+    return true;
+}
+
+bool CTimetableWindows::LoadTimetableList()
+{
+    CSkedraApp& app = CSkedraApp::Get();
+    app.m_arrTimetables.clear();
+    try {
+        CAdoRecordset rs;
+        rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            TimetableEntry entry;
+            entry.m_strName = rs.GetString(QStringLiteral("Name"));
+            entry.m_strViewBy = rs.GetString(QStringLiteral("ViewBy"));
+            const QString column = CellText::OwnerColumn(entry.m_strViewBy);
+            entry.m_nOwnerId = column.isEmpty() ? 0 : rs.GetInt(column);
+            app.m_arrTimetables.append(entry);
+        }
+        return true;
+    } catch (const CDbError& e) {
+        app.ShowDbDescription(e);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
+    }
+    return false;
+}
+
+CSkedraView* CTimetableWindows::GetActiveTimetableView()
+{
+    QMdiArea* area = ClientArea();
+    return area ? ViewOfFrame(area->currentSubWindow()) : nullptr;
+}
+
+QMdiSubWindow* CTimetableWindows::FrameOf(const CSkedraView* view)
+{
+    for (QWidget* w = view ? view->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(w))
+            return frame;
+    }
+    return nullptr;
+}
+
+bool CTimetableWindows::IsReportActive()
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view && view->m_bReportMode;
+}
+
+void CTimetableWindows::FollowActiveView(const CSkedraView& view)
+{
+    if (view.m_bReportMode)
+        return;
+    const TimetableViewSettings settings = view.GetViewSettings();
+    if (!CellText::IsTimetableKind(settings.ViewBy))
+        return;   // still being set up: the loader or creation sets the current timetable
+    CSkedraApp& app = CSkedraApp::Get();
+    try {
+        app.m_nTimetableId = TimetableIdOfOwner(settings);
+    } catch (const CDbError& e) {
+        app.m_nTimetableId = 0;
+        app.ShowDbDescription(e);
+    }
+}
+
+QString CTimetableWindows::ComposeMainCaption(const QMdiArea* area)
+{
+    const QString app = QStringLiteral("Skedra");
+    const QMdiSubWindow* frame = area ? area->currentSubWindow() : nullptr;
+    if (!frame || frame->isHidden())
+        return app;
+    const QString title = TitleOfFrame(frame);
+    if (frame->isMaximized())
+        return app + QStringLiteral(" - [") + title + QLatin1Char(']');
+    return app + QStringLiteral(" - ") + title;
+}
+
+QString CTimetableWindows::MainCaption()
+{
+    return ComposeMainCaption(ClientArea());
+}
+
+int CTimetableWindows::GetFocusRow()
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetFocusRow() : 1;
+}
+
+int CTimetableWindows::GetFocusColumn()
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetFocusColumn() : 0;
+}
+
+QString CTimetableWindows::GetCellFirstLine(int row, int column)
+{
+    CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetCellFirstLine(row, column) : QString();
+}
+
+QString CTimetableWindows::GetCellSecondLine(int row, int column)
+{
+    CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetCellSecondLine(row, column) : QString();
+}
+
+QString CTimetableWindows::GetCellThirdLine(int row, int column)
+{
+    CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetCellThirdLine(row, column) : QString();
+}
+
+QString CTimetableWindows::GetDayTitle(int row)
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetRowTitle(row) : QString();
+}
+
+QString CTimetableWindows::GetPeriodTitle(int column)
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetColumnTitle(column) : QString();
+}
+
+QString CTimetableWindows::GetClassAtCell(int row, int column)
+{
+    CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetClassAtCell(row, column) : QString();
+}
+
+QString CTimetableWindows::GetRowHeaderText(int row)
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetRowHeaderText(row) : QString();
+}
+
+QString CTimetableWindows::GetColumnHeaderText(int column)
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetColumnHeaderText(column) : QString();
+}
+
+TimetableViewSettings CTimetableWindows::GetViewSettings()
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetViewSettings() : TimetableViewSettings();
+}
+
+GridCellRange CTimetableWindows::GetSelectedRange()
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetSelectedRange() : GridCellRange();
+}
+
+CGridCellBase* CTimetableWindows::GetActiveCell(int row, int column)
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view ? view->GetCell(row, column) : nullptr;
+}
+
+bool CTimetableWindows::IsCellSelected(int row, int column)
+{
+    const CSkedraView* view = GetActiveTimetableView();
+    return view && view->IsCellSelected(row, column);
+}
+
+void CTimetableWindows::RedrawActiveGrid()
+{
+    CSkedraView* view = GetActiveTimetableView();
+    if (!view && CSkedraApp::Instance())
+        view = CSkedraApp::Get().m_pActiveView.data();
+    if (view)
+        view->RedrawGrid();
+}
