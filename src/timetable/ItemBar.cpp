@@ -303,6 +303,8 @@ bool CItemBar::eventFilter(QObject* watched, QEvent* event)
             }
             if (!IsEnter(key))
                 return false;
+            if (key->isAutoRepeat())
+                return true;   // a held key places or adds once
             if (watched == edit) {
                 AddName(info.section);
                 edit->clear();

@@ -119,6 +119,10 @@ TEST_F(ItemBarPlacementTest, EnterInAListPlacesOncePerKeyPress)
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
     EXPECT_EQ(Slots(QString("TutorID = 2 and ") + kMondayNine), 1);
 
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(bar->m_listTutor, &held);   // the key held down repeats
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+
     Enter(bar->m_listTutor);   // the same tutor again: the cell's own row is a clash
     EXPECT_EQ(fake.Texts(), QStringList({"The Tutor is already allotted in another class for the suggested hour"}));
 }

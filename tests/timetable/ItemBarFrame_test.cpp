@@ -1,0 +1,109 @@
+// The item bar as the main window docks it, beside real timetable windows.
+#include "timetable/ItemBar.h"
+
+#include "mainframe/MainFrame.h"
+#include "support/AppFixture.h"
+#include "timetable/ItemBarDriver_test.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableLoader.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QMdiArea>
+
+using namespace itembar_test;
+
+namespace {
+
+class ItemBarFrameTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        db.Exec("insert into QX_TT_CLASS_TB (Name) values ('Form 1')");
+        db.Exec("insert into QX_TT_TUTOR_TB (Name) values ('Ann Lee')");
+        db.Exec("insert into QX_TT_TIMETABLEVIEW_TB (ViewBy, Name, ClassID, Style) values ('Class', 'Form 1', 2, 'Musty')");
+        for (const char* period : {"9:00", "10:00"})
+            db.Exec(QString("insert into QX_TT_XTITLE_TB (TimeTableViewID, StartTime, Duration) values (1, '%1', 60)")
+                        .arg(period));
+        for (const char* day : {"Monday", "Tuesday"})
+            db.Exec(QString("insert into QX_TT_YTITLE_TB (TimeTableViewID, DOW) values (1, '%1')").arg(day));
+
+        frame = std::make_unique<CMainFrame>();
+        app->m_pMainWnd = frame.get();
+        ASSERT_EQ(frame->OnCreate(), 0);
+        frame->resize(900, 640);
+        frame->show();
+        frame->activateWindow();
+        QApplication::setActiveWindow(frame.get());
+        QApplication::processEvents();
+        bar = app->m_pItemBar;
+        ASSERT_NE(bar, nullptr);
+        fake.Clear();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        AppFixture::TearDown();
+    }
+
+    CSkedraView* OpenClassTimetable()
+    {
+        EXPECT_TRUE(CTimetableLoader::OpenTimetable("Form 1", "Class", 2)) << fake.LastText().toStdString();
+        CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+        if (view)
+            view->setFocus();
+        QApplication::processEvents();
+        return view;
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+    CItemBar* bar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ItemBarFrameTest, AClassTimetableLeavesThreeSectionsEachAThird)
+{
+    ASSERT_NE(OpenClassTimetable(), nullptr);
+    EXPECT_TRUE(bar->m_editClass->isHidden());
+    bar->RelayoutSections();
+    const int third = bar->frameGeometry().height() / 3;
+    const int width = bar->frameGeometry().width() - 25;
+    const QLineEdit* edits[] = {bar->m_editSubject, bar->m_editRoom, bar->m_editTutor};
+    const QListWidget* lists[] = {bar->m_listSubject, bar->m_listRoom, bar->m_listTutor};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(edits[k]->geometry(), QRect(5, 18 + k * (third - 3), width, 18)) << k;
+        EXPECT_EQ(lists[k]->geometry(), QRect(5, 38 + k * (third - 3), width, third - 42)) << k;
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(ItemBarFrameTest, InAClassTimetableTabRunsThroughTheBarBackToTheGrid)
+{
+    CSkedraView* view = OpenClassTimetable();
+    ASSERT_NE(view, nullptr);
+    bar->m_editSubject->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), bar->m_editSubject);
+    const QWidget* expected[] = {bar->m_listSubject, bar->m_editRoom, bar->m_listRoom, bar->m_editTutor,
+                                 bar->m_listTutor};
+    for (const QWidget* next : expected)
+        EXPECT_EQ(TabFromFocus(), next);
+    QWidget* grid = TabFromFocus();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(view->isAncestorOf(grid)) << grid->metaObject()->className();
+    EXPECT_EQ(CTimetableWindows::GetFocusRow(), 2);
+    EXPECT_EQ(CTimetableWindows::GetFocusColumn(), 1);
+}
+
+TEST_F(ItemBarFrameTest, ClosingTheLastTimetableShowsEverySectionAgain)
+{
+    ASSERT_NE(OpenClassTimetable(), nullptr);
+    ASSERT_TRUE(bar->m_editClass->isHidden());
+    app->m_pMdiArea->closeAllSubWindows();
+    QApplication::processEvents();
+    EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
+    EXPECT_FALSE(bar->m_editClass->isHidden());
+    EXPECT_FALSE(bar->m_listClass->isHidden());
+    const int quarter = bar->frameGeometry().height() / 4;
+    EXPECT_EQ(bar->m_editTutor->y(), 18 + 3 * (quarter - 4));
+}
