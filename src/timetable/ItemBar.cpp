@@ -6,13 +6,13 @@
 #include "timetable/ItemBarNames.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 

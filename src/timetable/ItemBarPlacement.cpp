@@ -11,7 +11,6 @@
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableWindows.h"
 
-
 namespace {
 
 const QString kUnknownError = QStringLiteral("Unknown Error");
@@ -59,17 +58,12 @@ void CItemBarPlacement::Place(ItemBarSection section, const QString& name)
     // Placing a class can move the activation; the bar then shows the sections of the
     // view the user was working in.
     const QPointer<CSkedraView> activeBefore = app.m_pActiveView;
-    RunPlacement(section, name, row, column);
+    CallPlacement(section, name, row, column);
     Report(section, name);
     if (section == ItemBarSection::Class && activeBefore) {
         app.m_pActiveView = activeBefore;
         activeBefore->UpdateItemBar();
     }
-}
-
-bool CItemBarPlacement::RunPlacement(ItemBarSection section, const QString& name, int row, int column)
-{
-    return CallPlacement(section, name, row, column);
 }
 
 void CItemBarPlacement::Report(ItemBarSection section, const QString& name)
@@ -112,7 +106,7 @@ bool CItemBarPlacement::AllotSubjectToTutor(const QString& subject)
         CAdoRecordset insert;
         insert.Open("INSERT INTO QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB (TutorID, SubjectID) VALUES (%d, %d)", tutorId,
                     subjectId);
-        RunPlacement(ItemBarSection::Subject, subject, row, column);
+        CallPlacement(ItemBarSection::Subject, subject, row, column);
         return true;
     } catch (const CDbError& error) {
         Show(error.Description(), m_owner);

@@ -26,7 +26,6 @@ public:
     static void FocusActiveGrid();
 
 private:
-    bool RunPlacement(ItemBarSection section, const QString& name, int row, int column);
     void Report(ItemBarSection section, const QString& name);
 
     QObject* m_owner;   // owns the message boxes
