@@ -1,24 +1,30 @@
-// Skedra: the timetable editor. The program object and the start-up sequence do the work.
+// Skedra: the timetable editor. The application object and the start-up sequence do the work.
 #include "app/QtPlatformServices.h"
 #include "app/SkedraApp.h"
+#include "app/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skedra"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/skedra.png")));
     CQtPlatformServices services;
     Platform::Install(&services);
     CSkedraApp app;
-    if (!app.CheckDatabaseSettings() || !app.OpenDatabase())
+    auto startup = std::make_unique<CStartup>(app);
+    if (!startup->InitInstance()) {
+        startup.reset();
+        app.ExitInstance();
         return 1;
-    app.ApplyDefaultSettings();
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Skedra"));
-    frame.showMaximized();
+    }
+    startup->StartIdleHandling();
     const int code = QApplication::exec();
+    startup.reset();   // the main window and its shortcuts go while the application exists
     app.ExitInstance();
     return code;
 }

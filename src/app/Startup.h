@@ -1,0 +1,44 @@
+#pragma once
+// The program's start-up in its fixed order (progress window, database, defaults, main
+// window, menus, keyboard shortcuts, first-run setup wizard) and the idle handler that keeps
+// the status bar's hints and clock.
+#include <QMetaObject>
+#include <QObject>
+#include <memory>
+
+class CMainFrame;
+class CPleaseWaitDlg;
+class CSkedraApp;
+
+class CStartup : public QObject {
+    Q_OBJECT
+public:
+    explicit CStartup(CSkedraApp& app);
+    ~CStartup() override;   // the main window goes first, while the application still exists
+
+    // True to run the event loop, false to end the program (the message has been shown).
+    bool InitInstance();
+    // One idle pass: the hints on the first pass, the clock on every pass.
+    bool OnIdle(int count);
+    // Runs OnIdle whenever the event loop has nothing left to do.
+    void StartIdleHandling();
+
+    CMainFrame* Frame() const { return m_pFrame.get(); }
+    int IdleCount() const { return m_nIdleCount; }
+    // The steps the progress window showed, in order.
+    const QStringList& ProgressSteps() const { return m_arrSteps; }
+
+    static const char* const kClockFormat;
+
+private:
+    void Progress(const QString& step);
+    void EndProgress();
+    void ConnectShortcuts();
+
+    CSkedraApp& m_app;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CPleaseWaitDlg> m_pWaitDlg;
+    QStringList m_arrSteps;
+    int m_nIdleCount = 0;
+    QMetaObject::Connection m_idleConnection;
+};

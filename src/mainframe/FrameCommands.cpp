@@ -1,0 +1,174 @@
+#include "mainframe/FrameCommands.h"
+
+#include "app/SkedraApp.h"
+#include "data/DbError.h"
+#include "data/Setting.h"
+#include "mainframe/ColorStatusBar.h"
+#include "mainframe/DatabaseFileLink.h"
+#include "mainframe/HelpFiles.h"
+#include "mainframe/MDIClientWnd.h"
+#include "mainframe/MainFrame.h"
+#include "platform/PlatformServices.h"
+#include "resource.h"
+#include "timetable/OpenTimeTableDlg.h"
+#include "wizards/TimetableCreation.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+namespace {
+
+const Setting<QString> kVideoTutorials{"Settings", "VideoTutorials",
+                                       QStringLiteral("https://skedra.velmora.example/video-tutorials")};
+
+void UnknownError(QWidget* owner)
+{
+    Platform::Message(QStringLiteral("Unknown Error"), Platform::Icon::None, Platform::Buttons::Ok, owner);
+}
+
+}  // namespace
+
+QString CFrameCommands::VideoTutorialsAddress() { return kVideoTutorials.Read(); }
+
+bool CFrameCommands::Execute(int id)
+{
+    switch (id) {
+    case ID_NEW_TIMETABLE: OnNewTimeTable(); return true;
+    case ID_OPEN_TIMETABLE: OnOpenTimeTable(); return true;
+    case ID_BACKUP_DATA: OnBackupData(); return true;
+    case ID_RESTORE_DATA: OnRestoreData(); return true;
+    case ID_DELETE_OLD_DATA: OnDeleteOldData(); return true;
+    case ID_SETUP_WIZARD: OnSetupWizard(); return true;
+    case ID_HELP_TOPICS: OnHelpTopics(); return true;
+    case ID_VIDEO_TUTORIALS: OnVideoTutorials(); return true;
+    case ID_MENU_SHORTCUT_KEYS: OnMenuShortcutKeys(); return true;
+    case ID_EDIT_FIND: OnFind(); return true;
+    case ID_EDIT_REPLACE: OnReplace(); return true;
+    case ID_VIEW_TOOLBAR: OnViewToolbar(); return true;
+    case ID_VIEW_STATUS_BAR: OnViewStatusBar(); return true;
+    case ID_APP_EXIT: m_frame.close(); return true;
+    case ID_FILE_CLOSE:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_ARRANGE:
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE:
+        OnWindowCommand(id);
+        return true;
+    // Screens still to come: the commands exist with their texts and prompts and do
+    // nothing yet.
+    case ID_DEFAULT_SETTINGS:
+    case ID_MANAGE_TUTORS:
+    case ID_MANAGE_SUBJECTS:
+    case ID_MANAGE_CLASS:
+    case ID_MANAGE_ROOMS:
+    case ID_DELETE_TIMETABLE:
+    case ID_TIMETABLE_FORMAT:
+    case ID_SAME_SIZE_ROWS:
+    case ID_SAME_SIZE_COLUMNS:
+    case ID_LUNCH_COLUMN:
+    case ID_AUTO_FILL:
+    case ID_CAPACITY_REPORTS:
+    case ID_DEPARTMENT_TIMETABLE:
+    case ID_PERIOD_CLEAR:
+    case ID_PERIOD_LUNCH:
+    case ID_PERIOD_BREAK:
+    case ID_PERIOD_UNAVAILABLE:
+    case ID_EDIT_CLEAR:
+    case ID_APP_ABOUT:
+    case ID_SHOW_CREATORS:
+    case ID_TIP_OF_THE_DAY:
+    case ID_FILE_PRINT_SETUP:
+    case ID_FILE_SAVE:
+    case ID_EDIT_UNDO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CFrameCommands::OnNewTimeTable() { CTimetableCreation::Run(&m_frame); }
+
+void CFrameCommands::OnOpenTimeTable()
+{
+    try {
+        COpenTimeTableDlg dialog(&m_frame);
+        if (dialog.exec() == QDialog::Accepted)
+            m_frame.ShowItemBarSections(dialog.m_strTimetableKind);
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+    } catch (...) {
+        UnknownError(&m_frame);
+    }
+}
+
+void CFrameCommands::OnBackupData() { DatabaseFileLink::OnBackupData(); }
+
+void CFrameCommands::OnRestoreData() { DatabaseFileLink::OnRestoreData(); }
+
+void CFrameCommands::OnDeleteOldData()
+{
+    // The Delete Old Data dialog is still to come; on its OK the icons go.
+}
+
+void CFrameCommands::OnSetupWizard()
+{
+    CSkedraApp& app = CSkedraApp::Get();
+    app.m_bInSetupWizard = true;
+    // The setup wizard is still to come.
+    app.m_bInSetupWizard = false;
+}
+
+void CFrameCommands::OnHelpTopics()
+{
+    const QString url = CHelpFiles::IndexUrl();
+    if (url.isEmpty() || !Platform::Get().OpenUrl(url))
+        Platform::Message(QStringLiteral("The help pages could not be opened."), Platform::Icon::Warning,
+                          Platform::Buttons::Ok, &m_frame);
+}
+
+void CFrameCommands::OnVideoTutorials() { Platform::Get().OpenUrl(VideoTutorialsAddress()); }
+
+void CFrameCommands::OnMenuShortcutKeys()
+{
+    // The Menu Shortcut Keys page is still to come; it works on a copy of the manager and
+    // the frame takes the copy back on Save.
+}
+
+void CFrameCommands::OnFind()
+{
+    // With no timetable window the Find dialog does nothing with its answer; it is still to come.
+}
+
+void CFrameCommands::OnReplace()
+{
+    // As Find: still to come.
+}
+
+void CFrameCommands::OnViewToolbar()
+{
+    m_frame.m_wndToolBar->setVisible(!m_frame.m_wndToolBar->isVisible());
+}
+
+void CFrameCommands::OnViewStatusBar()
+{
+    m_frame.m_wndStatusBar->setVisible(!m_frame.m_wndStatusBar->isVisible());
+}
+
+void CFrameCommands::OnWindowCommand(int id)
+{
+    CMDIClientWnd* client = m_frame.m_wndMDIClient;
+    switch (id) {
+    case ID_FILE_CLOSE:
+        if (QMdiSubWindow* window = client->currentSubWindow())
+            window->close();
+        break;
+    case ID_WINDOW_CASCADE: client->cascadeSubWindows(); break;
+    case ID_WINDOW_TILE_HORZ: client->tileSubWindows(); break;
+    case ID_WINDOW_ARRANGE: client->tileSubWindows(); break;
+    case ID_NEXT_PANE: client->activateNextSubWindow(); break;
+    case ID_PREV_PANE: client->activatePreviousSubWindow(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,107 @@
+#include "mainframe/TimetableLink.h"
+
+#include "app/SkedraApp.h"
+#include "mainframe/MainFrame.h"
+#include "resource.h"
+#include "timetable/ItemBar.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableLoader.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+
+namespace TimetableLink {
+
+QWidget* ActiveView()
+{
+    return CTimetableWindows::GetActiveTimetableView();
+}
+
+QString ActiveViewKind()
+{
+    const CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    return view ? view->m_settings.ViewBy : QString();
+}
+
+bool ActiveViewIsReport()
+{
+    return CTimetableWindows::IsReportActive();
+}
+
+bool RouteToView(int id)
+{
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    if (!view)
+        return false;
+    switch (id) {
+    case ID_CLEAR_SCREEN:
+        view->OnClearScreen();
+        return true;
+    case ID_EDIT_CLEAR:
+        view->OnEditClear();
+        return true;
+    default:
+        break;
+    }
+    // Commands the view answers by id, once it offers them.
+    bool handled = false;
+    QMetaObject::invokeMethod(view, "OnCommand", Qt::DirectConnection, Q_RETURN_ARG(bool, handled), Q_ARG(int, id));
+    return handled;
+}
+
+std::optional<bool> ViewCommandState(int id)
+{
+    QWidget* view = ActiveView();
+    int state = -1;   // -1 the view does not take it, 0 disabled, 1 enabled
+    if (view)
+        QMetaObject::invokeMethod(view, "CommandState", Qt::DirectConnection, Q_RETURN_ARG(int, state),
+                                  Q_ARG(int, id));
+    if (state < 0)
+        return std::nullopt;
+    return state != 0;
+}
+
+bool OpenTimetable(const QString& name, const QString& kind, int ownerId)
+{
+    return CTimetableLoader::OpenTimetable(name, kind, ownerId);
+}
+
+void RemoveOpenTitle(const QString& title)
+{
+    CTimetableWindows::RemoveOpenTitle(title);
+}
+
+void ShowItemBarSections(const QString& kind)
+{
+    if (CMainFrame* frame = CMainFrame::Get())
+        frame->ShowItemBarSections(kind);
+}
+
+QString ComposeCaption()
+{
+    CSkedraApp* app = CSkedraApp::Instance();
+    return CTimetableWindows::ComposeMainCaption(app ? app->m_pMdiArea.data() : nullptr);
+}
+
+}  // namespace TimetableLink
+
+namespace TimetableLink {
+
+bool FocusActiveGrid()
+{
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    if (!view)
+        return false;
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+}  // namespace TimetableLink
+
+namespace TimetableLink {
+
+bool LoadTimetableList() { return CTimetableWindows::LoadTimetableList(); }
+
+}  // namespace TimetableLink

@@ -1,0 +1,96 @@
+// Closing the main window: the automatic backup into the backup folder, then compaction.
+#include "mainframe/CloseSequence.h"
+#include "support/AppFixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+class CloseSequenceTest : public AppFixture {
+protected:
+    DatabaseFileOps Recording()
+    {
+        return {[this](const QString& from, const QString& to) {
+                    copies << QStringList{from, to};
+                    if (copyThrows)
+                        throw std::runtime_error("disk gone");
+                    return copyResult;
+                },
+                [this] {
+                    ++compactions;
+                    if (compactThrows)
+                        throw std::runtime_error("compaction failed");
+                }};
+    }
+
+    QList<QStringList> copies;
+    bool copyResult = true;
+    bool copyThrows = false;
+    bool compactThrows = false;
+    int compactions = 0;
+};
+
+}  // namespace
+
+TEST(CloseSequenceTarget, OneSeparatorBetweenFolderAndFile)
+{
+    EXPECT_EQ(CCloseSequence::BackupTarget(QStringLiteral("/srv/backups/")), QStringLiteral("/srv/backups/Skedra.mdb"));
+    EXPECT_EQ(CCloseSequence::BackupTarget(QStringLiteral("/srv/backups")), QStringLiteral("/srv/backups/Skedra.mdb"));
+    EXPECT_EQ(CCloseSequence::BackupTarget(QStringLiteral("/srv/o'neil backups")),
+              QStringLiteral("/srv/o'neil backups/Skedra.mdb"));
+}
+
+TEST_F(CloseSequenceTest, BackupThenCompactionThenClose)
+{
+    app->m_Settings.m_bAutoBackup = -1;   // as the database gives yes
+    app->m_Settings.m_bCompactDatabase = -1;
+    app->m_Settings.m_strBackupPath = QStringLiteral("/srv/backups");
+    EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0], (QStringList{db.Path(), QStringLiteral("/srv/backups/Skedra.mdb")}));
+    EXPECT_EQ(compactions, 1);
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(CloseSequenceTest, EmptyBackupFolderKeepsTheWindowOpenAndCompactsNothing)
+{
+    app->m_Settings.m_bAutoBackup = 1;
+    app->m_Settings.m_bCompactDatabase = 1;
+    app->m_Settings.m_strBackupPath.clear();
+    EXPECT_FALSE(CCloseSequence::Run(*app, Recording()));
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select a backup Folder")});
+    EXPECT_TRUE(copies.isEmpty());
+    EXPECT_EQ(compactions, 0);
+}
+
+TEST_F(CloseSequenceTest, FailedCopyKeepsTheWindowOpen)
+{
+    app->m_Settings.m_bAutoBackup = 1;
+    app->m_Settings.m_bCompactDatabase = 1;
+    app->m_Settings.m_strBackupPath = QStringLiteral("/srv/backups");
+    copyResult = false;
+    EXPECT_FALSE(CCloseSequence::Run(*app, Recording()));
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select the Path of backup \n Database in Default Settings")});
+    EXPECT_EQ(compactions, 0);
+}
+
+TEST_F(CloseSequenceTest, AnErrorDuringBackupSkipsCompactionAndCloses)
+{
+    app->m_Settings.m_bAutoBackup = 1;
+    app->m_Settings.m_bCompactDatabase = 1;
+    app->m_Settings.m_strBackupPath = QStringLiteral("/srv/backups");
+    copyThrows = true;
+    EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
+    EXPECT_EQ(compactions, 0);
+}
+
+TEST_F(CloseSequenceTest, NeitherSettingDoesNothingAndAFailedCompactionStillCloses)
+{
+    EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
+    EXPECT_TRUE(copies.isEmpty());
+    EXPECT_EQ(compactions, 0);
+    app->m_Settings.m_bCompactDatabase = 1;
+    compactThrows = true;
+    EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
+    EXPECT_EQ(compactions, 1);
+}
