@@ -44,6 +44,8 @@ protected:
     }
     void TearDown() override
     {
+        docked->mdi->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         docked.reset();
         AppFixture::TearDown();
     }
@@ -127,72 +129,86 @@ TEST_F(ItemBarPlacementTest, EnterInAListPlacesOncePerKeyPress)
     EXPECT_EQ(fake.Texts(), QStringList({"The Tutor is already allotted in another class for the suggested hour"}));
 }
 
-TEST_F(ItemBarPlacementTest, RefusalsAreReportedAndTheirCodeCleared)
-{
-    struct Case {
-        const char* name;
-        const char* booking;   // slot row another timetable already holds
-        QString kind, owner;
-        int ownerId;
-        const char* prepareTutor;   // tutor placed into the cell first
-        QListWidget* CItemBar::*list;
-        QString item;
-        QString message;
-    };
-    const Case cases[] = {
-        {"tutor booked elsewhere",
-         "insert into QX_TT_SLOT_TB (ClassID, TutorID, StartTime, DOW, Duration, SpecialID) "
-         "values (3, 2, '9:00', 'Monday', 60, 5)",
-         "Class", "Form 1", 2, nullptr, &CItemBar::m_listTutor, "Ann Lee",
-         "The Tutor is already allotted in another class for the suggested hour"},
-        {"tutor not teaching the cell's subject", nullptr, "Class", "Form 1", 2, "Ann Lee", &CItemBar::m_listTutor,
-         "Bob Roy", "The Selected Tutor is Not Teaching this Subject"},
-        {"room booked elsewhere",
-         "insert into QX_TT_SLOT_TB (ClassID, RoomID, StartTime, DOW, Duration, SpecialID) "
-         "values (3, 2, '9:00', 'Monday', 60, 5)",
-         "Class", "Form 1", 2, nullptr, &CItemBar::m_listRoom, "Lab",
-         "The Room is allotted in another Class for the suggested hour"},
-        {"class booked elsewhere",
-         "insert into QX_TT_SLOT_TB (ClassID, RoomID, StartTime, DOW, Duration, SpecialID) "
-         "values (2, 3, '9:00', 'Monday', 60, 5)",
-         "Room", "Lab", 2, nullptr, &CItemBar::m_listClass, "Form 1",
-         "There is a clash in the allotment of this Class for the suggested hour"},
-    };
-    for (const Case& c : cases) {
-        db.Exec("delete from QX_TT_SLOT_TB");
-        if (c.booking)
-            db.Exec(c.booking);
-        Open(c.owner, c.kind, c.ownerId);
-        if (c.prepareTutor) {
-            Place(bar->m_listTutor, c.prepareTutor);
-            Place(bar->m_listSubject, "Maths");
-            ASSERT_TRUE(fake.messages.isEmpty()) << c.name << ": " << fake.LastText().toStdString();
-        }
-        const int rowsBefore = db.Count("QX_TT_SLOT_TB");
-        const QString cellBefore = CellText();
+struct RefusalCase {
+    const char* name;
+    const char* booking;   // slot row another timetable already holds
+    const char* kind;
+    const char* owner;
+    int ownerId;
+    bool prepareCell;   // Ann Lee with Maths placed into the cell first
+    QListWidget* CItemBar::*list;
+    const char* item;
+    const char* message;
+};
 
-        Place(bar->*c.list, c.item);
-        EXPECT_EQ(fake.Texts(), QStringList(c.message)) << c.name;
-        EXPECT_EQ(app->m_AutoFill.m_nResult, 0) << c.name;
-        EXPECT_EQ(db.Count("QX_TT_SLOT_TB"), rowsBefore) << c.name;
-        EXPECT_EQ(CellText(), cellBefore) << c.name;
-        docked->mdi->closeAllSubWindows();
-        QApplication::processEvents();
+const RefusalCase kRefusals[] = {
+    {"tutor booked elsewhere",
+     "insert into QX_TT_SLOT_TB (ClassID, TutorID, StartTime, DOW, Duration, SpecialID) "
+     "values (3, 2, '9:00', 'Monday', 60, 5)",
+     "Class", "Form 1", 2, false, &CItemBar::m_listTutor, "Ann Lee",
+     "The Tutor is already allotted in another class for the suggested hour"},
+    {"tutor not teaching the cell's subject", nullptr, "Class", "Form 1", 2, true, &CItemBar::m_listTutor, "Bob Roy",
+     "The Selected Tutor is Not Teaching this Subject"},
+    {"room booked elsewhere",
+     "insert into QX_TT_SLOT_TB (ClassID, RoomID, StartTime, DOW, Duration, SpecialID) "
+     "values (3, 2, '9:00', 'Monday', 60, 5)",
+     "Class", "Form 1", 2, false, &CItemBar::m_listRoom, "Lab",
+     "The Room is allotted in another Class for the suggested hour"},
+    {"class booked elsewhere",
+     "insert into QX_TT_SLOT_TB (ClassID, RoomID, StartTime, DOW, Duration, SpecialID) "
+     "values (2, 3, '9:00', 'Monday', 60, 5)",
+     "Room", "Lab", 2, false, &CItemBar::m_listClass, "Form 1",
+     "There is a clash in the allotment of this Class for the suggested hour"},
+};
+
+class ItemBarRefusalTest : public ItemBarPlacementTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ItemBarRefusalTest, IsReportedWithItsCodeClearedAndNothingWritten)
+{
+    const RefusalCase& c = GetParam();
+    if (c.booking)
+        db.Exec(c.booking);
+    Open(c.owner, c.kind, c.ownerId);
+    if (c.prepareCell) {
+        Place(bar->m_listTutor, "Ann Lee");
+        Place(bar->m_listSubject, "Maths");
+        ASSERT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
     }
+    const int rowsBefore = db.Count("QX_TT_SLOT_TB");
+    const QString cellBefore = CellText();
+
+    Place(bar->*c.list, c.item);
+    EXPECT_EQ(fake.Texts(), QStringList(c.message));
+    EXPECT_EQ(app->m_AutoFill.m_nResult, 0);
+    EXPECT_EQ(db.Count("QX_TT_SLOT_TB"), rowsBefore);
+    EXPECT_EQ(CellText(), cellBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sections, ItemBarRefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 TEST_F(ItemBarPlacementTest, AStaleCodeFromAnotherCallerIsNotReportedForASuccess)
 {
-    for (int stale : {1, 2}) {
-        db.Exec("delete from QX_TT_SLOT_TB");
-        Open("Form 1", "Class", 2);
-        app->m_AutoFill.m_nResult = stale;   // left by paste or auto-fill
+    Open("Form 1", "Class", 2);
+    const struct {
+        int stale;   // left by paste or auto-fill
+        int column;
+        const char* period;
+    } cases[] = {{1, 1, "9:00"}, {2, 2, "10:00"}};
+    for (const auto& c : cases) {
+        fake.Clear();
+        CTimetableWindows::GetCellFirstLine(2, c.column);
+        app->m_AutoFill.m_nResult = c.stale;
         Place(bar->m_listTutor, "Ann Lee");
-        EXPECT_TRUE(fake.messages.isEmpty()) << stale << ": " << fake.LastText().toStdString();
-        EXPECT_EQ(Slots(QString("TutorID = 2 and ") + kMondayNine), 1) << stale;
-        EXPECT_EQ(app->m_AutoFill.m_nResult, 0) << stale;
-        docked->mdi->closeAllSubWindows();
-        QApplication::processEvents();
+        EXPECT_TRUE(fake.messages.isEmpty()) << c.stale << ": " << fake.LastText().toStdString();
+        EXPECT_EQ(Slots(QString("TutorID = 2 and DOW = 'Monday' and StartTime = '%1'").arg(c.period)), 1) << c.stale;
+        EXPECT_EQ(app->m_AutoFill.m_nResult, 0) << c.stale;
     }
 }
 
@@ -223,23 +239,34 @@ TEST_F(ItemBarPlacementTest, ASubjectTheTutorDoesNotTeachIsOfferedForRecording)
 
 TEST_F(ItemBarPlacementTest, InATutorTimetableTheSubjectIsRecordedForItsOwner)
 {
-    for (bool maximised : {false, true}) {
-        db.Exec("delete from QX_TT_SLOT_TB");
-        db.Exec("delete from QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID = 3");
-        Open("Bob Roy", "Tutor", 3);
-        if (maximised)
+    Open("Bob Roy", "Tutor", 3);
+    const struct {
+        bool maximised;   // the caption then ends in "]"
+        int row;
+        const char* day;
+        const char* subject;
+        int subjectId;
+    } cases[] = {{false, 2, "Monday", "Art", 3}, {true, 3, "Tuesday", "Maths", 2}};
+    for (const auto& c : cases) {
+        fake.Clear();
+        if (c.maximised)
             docked->mdi->currentSubWindow()->showMaximized();
         else
             docked->mdi->currentSubWindow()->showNormal();
-        CTimetableWindows::GetCellFirstLine(2, 1);
+        CTimetableWindows::GetCellFirstLine(c.row, 1);
         Place(bar->m_listClass, "Form 1");
         fake.answers = {Answer::Yes};
-        Place(bar->m_listSubject, "Art");
-        EXPECT_EQ(db.Count("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID = 3 and SubjectID = 3"), 1) << maximised;
-        EXPECT_EQ(Slots(QString("TutorID = 3 and ClassID = 2 and SubjectID = 3 and ") + kMondayNine), 1) << maximised;
-        EXPECT_FALSE(fake.Texts().contains("Cannot Add this Subject")) << maximised;
-        docked->mdi->closeAllSubWindows();
-        QApplication::processEvents();
+        Place(bar->m_listSubject, c.subject);
+        EXPECT_EQ(fake.Texts().size(), 1) << c.maximised << fake.Texts().join(" / ").toStdString();
+        EXPECT_EQ(db.Count(QString("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID = 3 and SubjectID = %1")
+                               .arg(c.subjectId)),
+                  1)
+            << c.maximised;
+        EXPECT_EQ(Slots(QString("TutorID = 3 and ClassID = 2 and SubjectID = %1 and DOW = '%2' and StartTime = '9:00'")
+                            .arg(c.subjectId)
+                            .arg(c.day)),
+                  1)
+            << c.maximised;
     }
 }
 
