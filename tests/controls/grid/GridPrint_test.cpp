@@ -1,0 +1,399 @@
+#include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridPrint.h"
+#include "controls/grid/GridPrintCommands.h"
+#include "controls/grid/GridPrintDriver.h"
+#include "support/FakeServices.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <clocale>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+// The grid with its print steps handed to the printing functions.
+class PrintableGrid : public CGridCtrl {
+public:
+    using CGridCtrl::CGridCtrl;
+    void OnBeginPrinting(QPainter* dc, GridPrintInfo* info) override
+    {
+        GridPrint::OnBeginPrinting(*this, m_printerFont, dc, info);
+    }
+    void OnPrint(QPainter* dc, GridPrintInfo* info) override
+    {
+        GridPrint::OnPrint(*this, m_printerFont, dc, info);
+    }
+    void OnEndPrinting(QPainter*, GridPrintInfo*) override { GridPrint::OnEndPrinting(m_printerFont); }
+    void PrintRowCells(int first, int stop, int row, QRect& rect, QPainter* dc) override
+    {
+        GridPrint::PrintRowCells(*this, first, stop, row, rect, dc);
+    }
+    void PrintColumnHeadings(QPainter* dc, GridPrintInfo* info) override
+    {
+        GridPrint::PrintColumnHeadings(*this, dc, info);
+    }
+    void PrintHeader(QPainter* dc, GridPrintInfo* info) override { GridPrint::PrintHeader(*this, dc, info); }
+    void PrintFooter(QPainter* dc, GridPrintInfo* info) override { GridPrint::PrintFooter(*this, dc, info); }
+    void PrintRowHeadings(QPainter* dc, GridPrintInfo* info) override
+    {
+        GridPrint::PrintRowHeadings(*this, dc, info);
+    }
+    bool HasPrintFont() const { return m_printerFont != QFont(); }
+};
+
+// A page device that keeps every text drawn on it, with its page and device position.
+struct DrawnText {
+    int page;
+    QString text;
+    QPointF at;
+};
+
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        texts.push_back({page, item.text(), m_transform.map(p)});
+    }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    int page = 1;
+    std::vector<DrawnText> texts;
+
+private:
+    QTransform m_transform;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    static constexpr int kWidth = 800, kHeight = 1100, kDpi = 100;
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    RecordingEngine& Engine() { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return kWidth;
+        case PdmHeight: return kHeight;
+        case PdmWidthMM: return kWidth * 254 / (10 * kDpi);
+        case PdmHeightMM: return kHeight * 254 / (10 * kDpi);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return kDpi;
+        case PdmNumColors: return 1 << 24;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable RecordingEngine m_engine;
+};
+
+// A timetable-like grid: a merged title row, a row of period titles, a column of day titles.
+void FillGrid(CGridCtrl& grid, int bodyRows, int periods, int rowHeight = 20, int colWidth = 60)
+{
+    grid.SetRowCount(bodyRows + 2);
+    grid.SetColumnCount(periods + 1);
+    grid.SetFixedRowCount(2);
+    grid.SetFixedColumnCount(1);
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        grid.SetRowHeight(row, rowHeight);
+    for (int col = 0; col < grid.GetColumnCount(); ++col)
+        grid.SetColumnWidth(col, colWidth);
+    grid.SetItemText(0, 0, "Title");
+    grid.MergeCells(0, 0, 0, periods);
+    for (int p = 1; p <= periods; ++p)
+        grid.SetItemText(1, p, QString("P%1").arg(p));
+    for (int r = 2; r < grid.GetRowCount(); ++r) {
+        grid.SetItemText(r, 0, QString("D%1").arg(r));
+        for (int p = 1; p <= periods; ++p)
+            grid.SetItemText(r, p, QString("r%1c%2").arg(r).arg(p));
+    }
+}
+
+struct Job {
+    int printed = 0;
+    int pageCount = 0;
+    std::vector<DrawnText> texts;
+    std::map<int, std::vector<DrawnText>> byPage;
+    std::vector<DrawnText> On(int page, const QString& text) const
+    {
+        std::vector<DrawnText> found;
+        auto it = byPage.find(page);
+        if (it != byPage.end())
+            for (const auto& t : it->second)
+                if (t.text == text)
+                    found.push_back(t);
+        return found;
+    }
+};
+
+Job Record(PrintableGrid& grid, int from = 0, int to = 0)
+{
+    RecordingDevice device;
+    QPainter painter(&device);
+    RecordingEngine& engine = device.Engine();
+    Job job;
+    job.printed = CGridPrintDriver::Run(grid, painter, nullptr, [&engine] { ++engine.page; return true; },
+                                        from, to);
+    painter.end();
+    job.pageCount = grid.m_nPageCount;
+    job.texts = engine.texts;
+    for (const auto& t : engine.texts)
+        job.byPage[t.page].push_back(t);
+    return job;
+}
+
+int PdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString raw = QString::fromLatin1(file.readAll());
+    return int(raw.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))));
+}
+
+class GridPrintTest : public ::testing::Test {
+protected:
+    FakeServices fake;
+};
+
+}  // namespace
+
+TEST(GridPrintLayout, RowsBreakIntoPagesWhenTheirTotalPassesThePageHeight)
+{
+    struct Case { const char* name; std::vector<int> heights; int pageHeight; int pages; std::vector<int> firstRows; };
+    const Case cases[] = {
+        {"all fit", std::vector<int>(10, 20), 300, 1, {0}},
+        {"exactly full", std::vector<int>(15, 20), 300, 1, {0}},
+        {"forty rows of twenty", std::vector<int>(40, 20), 300, 3, {0, 15, 30}},
+        {"no rows", {}, 300, 1, {0}},
+        {"a row taller than a page", {20, 400, 20}, 300, 3, {0, 1, 2}},
+        {"uneven", {100, 150, 60, 10, 290}, 300, 3, {0, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GridPrint::CountPages(c.heights, c.pageHeight), c.pages) << c.name;
+        for (size_t p = 0; p < c.firstRows.size(); ++p)
+            EXPECT_EQ(GridPrint::FirstRowOfPage(c.heights, c.pageHeight, int(p) + 1), c.firstRows[p])
+                << c.name << " page " << p + 1;
+    }
+    EXPECT_EQ(GridPrint::FirstRowOfPage(std::vector<int>(40, 20), 300, 4), 40) << "past the last page";
+}
+
+TEST(GridPrintLayout, FooterTexts)
+{
+    EXPECT_EQ(GridPrint::PageText(2, 7), QString("Page 2 of 7"));
+    const std::string saved = std::setlocale(LC_TIME, nullptr);
+    std::setlocale(LC_TIME, "C");
+    EXPECT_EQ(GridPrint::DateText(QDateTime(QDate(2026, 3, 9), QTime(10, 30, 15))),
+              QString("Mon Mar  9 10:30:15 2026"));
+    std::setlocale(LC_TIME, saved.c_str());
+}
+
+TEST_F(GridPrintTest, LayoutScalesTheWholeWidthToThePaper)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 10, 5);
+    const Job job = Record(grid);
+    const QSize ch = grid.m_printCharSize;
+    ASSERT_GT(ch.width(), 0);
+    ASSERT_GT(ch.height(), 0);
+    EXPECT_EQ(grid.m_printerResolution, QSize(RecordingDevice::kWidth, RecordingDevice::kHeight));
+    EXPECT_EQ(grid.m_paperSize.width(), 8 * ch.width() + 6 * 60);
+    EXPECT_EQ(grid.m_paperSize.height(), qRound(grid.m_paperSize.width() * 1100.0 / 800.0));
+    EXPECT_EQ(grid.m_nPageHeight, grid.m_paperSize.height() - 6 * ch.height() - 40);
+    EXPECT_EQ(grid.m_nPageWidth, grid.m_paperSize.width() - 60 - 8 * ch.width());
+    EXPECT_EQ(job.pageCount, 1);
+    EXPECT_FALSE(grid.HasPrintFont()) << "the print font goes with the end of the job";
+}
+
+TEST_F(GridPrintTest, PagesRepeatTheHeadingsAndSplitTheBodyRows)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 60, 3);
+    const Job job = Record(grid);
+    std::vector<int> heights(60, 20);
+    const int expected = GridPrint::CountPages(heights, grid.m_nPageHeight);
+    ASSERT_GE(expected, 2);
+    EXPECT_EQ(job.pageCount, expected);
+    EXPECT_EQ(job.printed, expected);
+    EXPECT_EQ(int(job.byPage.size()), expected);
+
+    std::set<int> rowsSeen;
+    for (int page = 1; page <= expected; ++page) {
+        EXPECT_EQ(job.On(page, "Title").size(), 1u) << "page " << page;
+        EXPECT_EQ(job.On(page, "P1").size(), 1u) << "page " << page;
+        EXPECT_EQ(job.On(page, "P3").size(), 1u) << "page " << page;
+        const int first = 2 + GridPrint::FirstRowOfPage(heights, grid.m_nPageHeight, page);
+        const int next = 2 + GridPrint::FirstRowOfPage(heights, grid.m_nPageHeight, page + 1);
+        for (int r = 2; r < 62; ++r) {
+            const bool here = r >= first && r < next;
+            EXPECT_EQ(job.On(page, QString("D%1").arg(r)).size(), here ? 1u : 0u) << "page " << page << " row " << r;
+            EXPECT_EQ(job.On(page, QString("r%1c2").arg(r)).size(), here ? 1u : 0u) << "page " << page << " row " << r;
+            if (here)
+                rowsSeen.insert(r);
+        }
+    }
+    EXPECT_EQ(rowsSeen.size(), 60u) << "every row is printed once";
+}
+
+TEST_F(GridPrintTest, EveryPageEndsWithPageNumberAndDate)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 60, 3);
+    const Job job = Record(grid);
+    const QString date = GridPrint::DateText(fake.now);
+    for (int page = 1; page <= job.pageCount; ++page) {
+        const auto number = job.On(page, QString("Page %1 of %2").arg(page).arg(job.pageCount));
+        const auto when = job.On(page, date);
+        ASSERT_EQ(number.size(), 1u) << "page " << page;
+        ASSERT_EQ(when.size(), 1u) << "page " << page;
+        EXPECT_GT(number[0].at.y(), RecordingDevice::kHeight * 0.9) << "at the bottom";
+        EXPECT_LT(number[0].at.x(), RecordingDevice::kWidth * 0.3) << "at the left";
+        EXPECT_GT(when[0].at.x(), RecordingDevice::kWidth * 0.4) << "at the right";
+        EXPECT_NEAR(when[0].at.y(), number[0].at.y(), 2);
+        for (const auto& t : job.byPage.at(page))
+            if (t.text != number[0].text && t.text != date)
+                EXPECT_LT(t.at.y(), number[0].at.y()) << t.text.toStdString() << " is above the footer";
+    }
+}
+
+TEST_F(GridPrintTest, GridsWithFewRowsPrintOnePage)
+{
+    struct Case { const char* name; int bodyRows; };
+    const Case cases[] = {{"a few rows", 4}, {"only fixed rows", 0}};
+    for (const auto& c : cases) {
+        PrintableGrid grid;
+        FillGrid(grid, c.bodyRows, 4);
+        const Job job = Record(grid);
+        EXPECT_EQ(job.pageCount, 1) << c.name;
+        EXPECT_EQ(job.printed, 1) << c.name;
+        EXPECT_EQ(job.On(1, "P4").size(), 1u) << c.name;
+        EXPECT_EQ(job.On(1, "Page 1 of 1").size(), 1u) << c.name;
+    }
+}
+
+TEST_F(GridPrintTest, MergedBlocksPrintOnceFromTheirOwner)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 4, 4);
+    grid.GetCell(0, 0)->SetFormat(DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    grid.SetItemText(2, 1, "Block");
+    grid.SetItemText(2, 2, "");
+    grid.SetItemText(3, 1, "");
+    grid.SetItemText(3, 2, "");
+    grid.MergeCells(2, 1, 3, 2);
+    const Job job = Record(grid);
+    ASSERT_EQ(job.On(1, "Title").size(), 1u);
+    ASSERT_EQ(job.On(1, "Block").size(), 1u);
+    // The title is centred in the whole row, far right of the day column's middle.
+    const auto title = job.On(1, "Title")[0];
+    const auto p2 = job.On(1, "P2")[0];
+    const auto p4 = job.On(1, "P4")[0];
+    EXPECT_GT(title.at.x(), p2.at.x());
+    EXPECT_LT(title.at.x(), p4.at.x());
+}
+
+TEST_F(GridPrintTest, ThePrintersRangeLimitsThePages)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 90, 2);
+    const Job all = Record(grid);
+    ASSERT_GE(all.pageCount, 3);
+    const Job second = Record(grid, 2, 2);
+    EXPECT_EQ(second.printed, 1);
+    EXPECT_EQ(second.On(1, QString("Page 2 of %1").arg(all.pageCount)).size(), 1u);
+}
+
+TEST_F(GridPrintTest, PrintsToPdfWithTheRightPageCount)
+{
+    QTemporaryDir dir;
+    struct Case { const char* name; int bodyRows; };
+    const Case cases[] = {{"one page", 5}, {"several pages", 120}};
+    for (const auto& c : cases) {
+        PrintableGrid grid;
+        FillGrid(grid, c.bodyRows, 5);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QString("%1.pdf").arg(c.bodyRows));
+        printer.setOutputFileName(path);
+        const int printed = CGridPrintDriver::Run(grid, printer);
+        EXPECT_EQ(printed, grid.m_nPageCount) << c.name;
+        EXPECT_EQ(PdfPages(path), grid.m_nPageCount) << c.name;
+        if (c.bodyRows > 100)
+            EXPECT_GT(grid.m_nPageCount, 1) << c.name;
+    }
+}
+
+TEST_F(GridPrintTest, PrintCommandRunsTheJobOnlyWhenTheDialogSaysPrint)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("print.pdf");
+    int asked = 0;
+    bool answer = false;
+    GridPrintCommands::Dialogs dialogs;
+    dialogs.print = [&](QPrinter& printer, QWidget*) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return answer;
+    };
+    const auto previous = GridPrintCommands::InstallDialogs(dialogs);
+    PrintableGrid grid;
+    FillGrid(grid, 100, 3);
+
+    EXPECT_FALSE(GridPrintCommands::Print(grid, nullptr));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(QFile::exists(path)) << "cancel prints nothing";
+
+    answer = true;
+    EXPECT_TRUE(GridPrintCommands::Print(grid, nullptr));
+    EXPECT_EQ(PdfPages(path), grid.m_nPageCount);
+
+    QFile::remove(path);
+    EXPECT_TRUE(GridPrintCommands::DirectPrint(grid)) << "the shared printer keeps its setup";
+    EXPECT_EQ(asked, 2) << "direct print asks nothing";
+    EXPECT_EQ(PdfPages(path), grid.m_nPageCount);
+    GridPrintCommands::InstallDialogs(previous);
+}
+
+TEST_F(GridPrintTest, PreviewShowsTheGridsPages)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 100, 3);
+    int shownPages = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            shownPages = preview->pageCount();
+        dialog->reject();
+    });
+    GridPrintCommands::Preview(grid, nullptr);
+    ASSERT_GT(grid.m_nPageCount, 1);
+    EXPECT_EQ(shownPages, grid.m_nPageCount);
+}
