@@ -163,6 +163,30 @@ bool Guarded(DbReport how, Body&& body)
 
 bool IsKind(const Current& current, const char* kind) { return current.kind == QLatin1String(kind); }
 
+// Any booking of the item at the cell's time, in any timetable, is a clash (code 1).
+bool Clashes(const ItemKind& kind, int itemId, const Target& target)
+{
+    if (!BookedElsewhere(kind, itemId, target))
+        return false;
+    ResultCode() = 1;
+    return true;
+}
+
+// The first steps of placing a tutor or a room: an editable window, the current
+// timetable's row, a kind the routine serves and an owner, then the item's ID; -1 refuses.
+int PreparePlacement(const ItemKind& kind, const char* ownKind, const QString& name, Current& current)
+{
+    if (!EditableWindowActive())
+        return -1;
+    if (!TimetableRowExists(CSkedraApp::Get().m_nTimetableId)) {
+        TimetableMessage::Show(kInvalidTimetable);
+        return -1;
+    }
+    if (!ReadCurrent(current) || IsKind(current, ownKind))
+        return -1;
+    return ItemIdByName(kind, name);
+}
+
 }  // namespace
 
 bool CPlacement::PlaceClass(const QString& name, int row, int column)
@@ -190,10 +214,8 @@ bool CPlacement::PlaceClass(const QString& name, int row, int column)
         if (classId <= 0)
             return false;
         const Target target = ReadTarget(row, column);
-        if (BookedElsewhere(kClass, classId, target)) {
-            ResultCode() = 1;
+        if (Clashes(kClass, classId, target))
             return false;
-        }
         CellItem& item = app.m_CellItem;
         item.m_strClass = name;
         item.m_strSubject = CTimetableWindows::GetCellSecondLine(row, column);
@@ -208,17 +230,8 @@ bool CPlacement::PlaceClass(const QString& name, int row, int column)
 bool CPlacement::PlaceTutor(const QString& name, int row, int column)
 {
     return Guarded(DbReport::Description, [&] {
-        CSkedraApp& app = CSkedraApp::Get();
-        if (!EditableWindowActive())
-            return false;
-        if (!TimetableRowExists(app.m_nTimetableId)) {
-            TimetableMessage::Show(kInvalidTimetable);
-            return false;
-        }
         Current current;
-        if (!ReadCurrent(current) || IsKind(current, "Tutor"))
-            return false;
-        const int tutorId = ItemIdByName(kTutor, name);
+        const int tutorId = PreparePlacement(kTutor, "Tutor", name, current);
         if (tutorId <= 0)
             return false;
         const QString subject = CTimetableWindows::GetCellSecondLine(row, column);
@@ -232,11 +245,9 @@ bool CPlacement::PlaceTutor(const QString& name, int row, int column)
             }
         }
         const Target target = ReadTarget(row, column);
-        if (BookedElsewhere(kTutor, tutorId, target)) {
-            ResultCode() = 1;
+        if (Clashes(kTutor, tutorId, target))
             return false;
-        }
-        CellItem& item = app.m_CellItem;
+        CellItem& item = CSkedraApp::Get().m_CellItem;
         item.m_strTutor = name;
         item.m_strSubject = CTimetableWindows::GetCellSecondLine(row, column);
         if (IsKind(current, "Room"))
@@ -250,25 +261,14 @@ bool CPlacement::PlaceTutor(const QString& name, int row, int column)
 bool CPlacement::PlaceRoom(const QString& name, int row, int column)
 {
     return Guarded(DbReport::Description, [&] {
-        CSkedraApp& app = CSkedraApp::Get();
-        if (!EditableWindowActive())
-            return false;
-        if (!TimetableRowExists(app.m_nTimetableId)) {
-            TimetableMessage::Show(kInvalidTimetable);
-            return false;
-        }
         Current current;
-        if (!ReadCurrent(current) || IsKind(current, "Room"))
-            return false;
-        const int roomId = ItemIdByName(kRoom, name);
+        const int roomId = PreparePlacement(kRoom, "Room", name, current);
         if (roomId <= 0)
             return false;
         const Target target = ReadTarget(row, column);
-        if (BookedElsewhere(kRoom, roomId, target)) {
-            ResultCode() = 1;
+        if (Clashes(kRoom, roomId, target))
             return false;
-        }
-        CellItem& item = app.m_CellItem;
+        CellItem& item = CSkedraApp::Get().m_CellItem;
         item.m_strRoom = name;
         item.m_strSubject = CTimetableWindows::GetCellSecondLine(row, column);
         if (IsKind(current, "Class"))

@@ -68,6 +68,9 @@ public:
     QList<GridCellPos> m_arrRefusedCells;   // kept by Replace
     QString m_strFileName;
 
+    // A new window's first size (the client area places and sizes it from this).
+    QSize sizeHint() const override { return {640, 420}; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -67,7 +67,12 @@ int CTimetableLookups::GetTimetableOwnerId(int id)
         if (column.isEmpty())
             return -1;
         const int owner = rs.GetInt(column);
-        return owner > 1 ? owner : -1;   // 1 is the placeholder: no owner
+        if (owner <= 1)
+            return -1;   // 1 is the placeholder: no owner
+        // An owner deleted from its master table is no owner either.
+        CAdoRecordset master;
+        master.Open("SELECT ID FROM %s WHERE ID = %d", CellText::OwnerTable(rs.GetString(QStringLiteral("ViewBy"))), owner);
+        return master.IsEOF() ? -1 : owner;
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbMessage(e);
     } catch (...) {

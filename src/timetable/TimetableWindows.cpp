@@ -93,13 +93,8 @@ bool CTimetableWindows::OpenTimetableWindow(const TimetableTitles& titles)
     app.m_arrOpenTitles.append(CViewListItem{view, title});
     view->FillTimetableHeader(titles);
     view->GetDocument()->SetTitle(title);
-    if (QMdiSubWindow* frame = FrameOf(view)) {
+    if (QMdiSubWindow* frame = FrameOf(view))
         frame->setWindowTitle(title);
-        QObject::connect(frame, &QObject::destroyed, [title] {
-            if (CSkedraApp::Instance())
-                RemoveOpenTitle(title);
-        });
-    }
     TimetableHooks::CaptionChanged();
     return true;
 }

@@ -25,7 +25,8 @@ public:
     // Titles and fills the window just created; false (and the new window closed, the
     // open one brought forward) when a window with that title is already open.
     static bool OpenTimetableWindow(const TimetableTitles& titles);
-    // Removes the title of a closed window; with none left every item-bar section shows.
+    // Removes the title of a closed window (the client area reports each destroyed window);
+    // with none left every item-bar section shows.
     static bool RemoveOpenTitle(const QString& title);
     // Rebuilds the application's list of saved timetables.
     static bool LoadTimetableList();

@@ -1,0 +1,281 @@
+// Placing tutors, rooms, classes and subjects into cells: the rows written, the cells
+// shown in all three timetables, and every refusal writing nothing.
+#include "TimetableWorld.h"
+
+#include "timetable/Placement.h"
+#include "timetable/SlotWriter.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableWindows.h"
+
+using namespace timetable_test;
+
+namespace {
+
+class PlacementTest : public TimetableWorld {
+protected:
+    int& Result() { return app->m_AutoFill.m_nResult; }
+    QString CellText(CSkedraView* view, int row, int column) { return view->Grid()->GetItemText(row, column); }
+};
+
+TEST_F(PlacementTest, BookingBuiltInAClassTimetableShowsInAllThreeAfterReopening)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(app->m_nTimetableId, classTt);
+
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(1)));
+    EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[1], kDays[0]), QStringLiteral("1,%1,%2,1,45,5").arg(class1A).arg(smith));
+    ASSERT_TRUE(CPlacement::PlaceRoom(QStringLiteral("R1"), Row(0), Col(1)));
+    ASSERT_TRUE(CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(0), Col(1)));
+    EXPECT_EQ(SlotCount(), 1);
+    EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[1], kDays[0]),
+              QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
+    EXPECT_EQ(CellText(view, Row(0), Col(1)), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(Result(), 0);
+
+    CloseAll();
+    CSkedraView* tutor = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    ASSERT_NE(tutor, nullptr);
+    EXPECT_EQ(CellText(tutor, Row(0), Col(1)), QStringLiteral("1A\nMaths\nR1"));
+    CSkedraView* room = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(CellText(room, Row(0), Col(1)), QStringLiteral("Smith\nMaths\n1A"));
+    CSkedraView* klass = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(klass, nullptr);
+    EXPECT_EQ(CellText(klass, Row(0), Col(1)), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(PlacementTest, ClassAndRoomPlacedFromATutorTimetable)
+{
+    ASSERT_NE(Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith), nullptr);
+    ASSERT_TRUE(CPlacement::PlaceClass(QStringLiteral("1B"), Row(1), Col(2)));
+    ASSERT_TRUE(CPlacement::PlaceRoom(QStringLiteral("R2"), Row(1), Col(2)));
+    ASSERT_TRUE(CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(1), Col(2)));
+    EXPECT_EQ(SlotAt("TutorID", smith, kPeriods[2], kDays[1]),
+              QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1B).arg(smith).arg(roomR2));
+    EXPECT_EQ(CTimetableWindows::GetActiveTimetableView()->Grid()->GetItemText(Row(1), Col(2)),
+              QStringLiteral("1B\nMaths\nR2"));
+}
+
+TEST_F(PlacementTest, EveryClashIsRefusedWithCodeOneAndWritesNothing)
+{
+    // Smith teaches 1A on Monday at 09:00; Jones's room R2 is booked by 1B at the same time.
+    AddTimetable(QStringLiteral("Class"), QStringLiteral("1B"), class1B);
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(0)));
+    CloseAll();
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1B"), class1B), nullptr);
+    ASSERT_TRUE(CPlacement::PlaceRoom(QStringLiteral("R2"), Row(0), Col(0)));
+    const int rows = SlotCount();
+
+    struct Case {
+        const char* what;
+        bool (*place)(const QString&, int, int);
+        QString name;
+        int row, column;
+    };
+    const Case cases[] = {
+        {"tutor booked in another class", &CPlacement::PlaceTutor, QStringLiteral("Smith"), Row(0), Col(0)},
+        {"room booked in this cell already", &CPlacement::PlaceRoom, QStringLiteral("R2"), Row(0), Col(0)},
+    };
+    for (const Case& c : cases) {
+        Result() = 0;
+        EXPECT_FALSE(c.place(c.name, c.row, c.column)) << c.what;
+        EXPECT_EQ(Result(), 1) << c.what;
+        EXPECT_EQ(SlotCount(), rows) << c.what;
+    }
+    EXPECT_EQ(SlotAt("ClassID", class1B, kPeriods[0], kDays[0]), QStringLiteral("1,%1,1,%2,45,5").arg(class1B).arg(roomR2));
+    // The class itself is booked at that time too: placing 1B from Smith's timetable clashes.
+    CloseAll();
+    ASSERT_NE(Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith), nullptr);
+    Result() = 0;
+    EXPECT_FALSE(CPlacement::PlaceClass(QStringLiteral("1B"), Row(0), Col(0)));
+    EXPECT_EQ(Result(), 1);
+    EXPECT_EQ(SlotCount(), rows);
+}
+
+TEST_F(PlacementTest, AMarkInTheTutorsOwnTimetableBlocksThatTutorEverywhere)
+{
+    ASSERT_NE(Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith), nullptr);
+    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(Row(1), Col(0));
+    slot.SpecialID = CSlotWriter::GetSpecialId(QStringLiteral("Unavailable"));
+    ASSERT_TRUE(CSlotWriter::WriteSlot(slot));
+    CloseAll();
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    EXPECT_FALSE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(1), Col(0)));
+    EXPECT_EQ(Result(), 1);
+    EXPECT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(1), Col(1)));
+}
+
+TEST_F(PlacementTest, TaughtSubjectRuleGivesCodeTwoForATutorAndOneForASubject)
+{
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(0)));
+    ASSERT_TRUE(CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(0), Col(0)));
+    const QString before = SlotAt("ClassID", class1A, kPeriods[0], kDays[0]);
+
+    EXPECT_FALSE(CPlacement::PlaceTutor(QStringLiteral("Jones"), Row(0), Col(0)));   // Jones: Art only
+    EXPECT_EQ(Result(), 2);
+    Result() = 0;
+    EXPECT_FALSE(CPlacement::PlaceSubject(QStringLiteral("Art"), Row(0), Col(0)));   // Smith: Maths only
+    EXPECT_EQ(Result(), 1);
+    EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[0], kDays[0]), before);
+    EXPECT_EQ(SlotCount(), 1);
+    // A cell without a subject has no taught test.
+    Result() = 0;
+    EXPECT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Jones"), Row(1), Col(0)));
+    EXPECT_EQ(Result(), 0);
+}
+
+TEST_F(PlacementTest, SubjectWithoutATutorAsksForOneOnlyWhileNoCodeIsSet)
+{
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    EXPECT_FALSE(CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(0), Col(0)));
+    EXPECT_EQ(fake.LastText(), QStringLiteral("Select Tutor before selecting the subject"));
+    fake.Clear();
+    Result() = 1;
+    EXPECT_FALSE(CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(0), Col(0)));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(SlotCount(), 0);
+}
+
+TEST_F(PlacementTest, KindAndTimetableRefusalsShowTheirTextsAndWriteNothing)
+{
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    EXPECT_FALSE(CPlacement::PlaceClass(QStringLiteral("1B"), Row(0), Col(0)));
+    EXPECT_EQ(fake.LastText(), QStringLiteral("You cannot select a Class for this TimeTable"));
+
+    struct Case {
+        const char* what;
+        bool (*place)(const QString&, int, int);
+        QString name;
+        QString message;   // empty: refused without a message
+    };
+    const QString invalid = QStringLiteral("Invalid TimeTable...Cannot be Updated");
+    const Case cases[] = {
+        {"class", &CPlacement::PlaceClass, QStringLiteral("1B"), invalid},
+        {"tutor", &CPlacement::PlaceTutor, QStringLiteral("Smith"), invalid},
+        {"room", &CPlacement::PlaceRoom, QStringLiteral("R1"), invalid},
+        {"subject", &CPlacement::PlaceSubject, QStringLiteral("Maths"), QString()},
+    };
+    app->m_nTimetableId = 0;
+    for (const Case& c : cases) {
+        fake.Clear();
+        EXPECT_FALSE(c.place(c.name, Row(0), Col(0))) << c.what;
+        EXPECT_EQ(fake.LastText(), c.message) << c.what;
+    }
+    EXPECT_EQ(SlotCount(), 0);
+}
+
+TEST_F(PlacementTest, ReportWindowsNeverWriteBookings)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    view->m_bReportMode = true;
+    EXPECT_FALSE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(0)));
+    EXPECT_FALSE(CPlacement::PlaceRoom(QStringLiteral("R1"), Row(0), Col(0)));
+    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(Row(0), Col(0));
+    slot.SpecialID = 2;
+    EXPECT_FALSE(CSlotWriter::WriteSlot(slot));
+    EXPECT_EQ(SlotCount(), 0);
+}
+
+TEST_F(PlacementTest, UnknownNamesAndMissingOwnersRefuseBeforeAnyWrite)
+{
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    EXPECT_FALSE(CPlacement::PlaceRoom(QStringLiteral("Nowhere"), Row(0), Col(0)));
+    EXPECT_FALSE(CPlacement::PlaceTutor(QStringLiteral("Nobody"), Row(0), Col(0)));
+    EXPECT_FALSE(CPlacement::PlaceSubject(QStringLiteral("Latin"), Row(0), Col(0)));
+    EXPECT_EQ(SlotCount(), 0);
+    // The cell names a tutor that is gone from the tutors' table: no booking of tutor -1.
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(0)));
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_TUTOR_TB WHERE Name = 'Smith'"));
+    const QString before = SlotAt("ClassID", class1A, kPeriods[0], kDays[0]);
+    EXPECT_FALSE(CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(0), Col(0)));
+    EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[0], kDays[0]), before);
+    // The owner is gone from the classes' table.
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_CLASS_TB WHERE Name = '1A'"));
+    EXPECT_FALSE(CPlacement::PlaceRoom(QStringLiteral("R1"), Row(1), Col(0)));
+    EXPECT_EQ(SlotCount(), 1);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB WHERE ClassID < 1 OR TutorID < 1 OR RoomID < 1 OR SubjectID < 1")), 0);
+}
+
+TEST_F(PlacementTest, OwnerComesFromTheTimetablesOwnRowNotItsName)
+{
+    // The class was renamed after its timetable was made: the row still names class 1A's ID.
+    db.Exec(QStringLiteral("UPDATE QX_TT_CLASS_TB SET Name = '1A renamed' WHERE ID = %1").arg(class1A));
+    ASSERT_NE(Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith), nullptr);
+    ASSERT_TRUE(CPlacement::PlaceClass(QStringLiteral("1B"), Row(0), Col(0)));
+    EXPECT_EQ(SlotAt("TutorID", smith, kPeriods[0], kDays[0]), QStringLiteral("1,%1,%2,1,45,5").arg(class1B).arg(smith));
+    // An unrelated tutor named like the timetable does not take the booking.
+    AddNamed("QX_TT_TUTOR_TB", QStringLiteral("smith"));
+    ASSERT_TRUE(CPlacement::PlaceRoom(QStringLiteral("R2"), Row(0), Col(1)));
+    EXPECT_EQ(SlotAt("TutorID", smith, kPeriods[1], kDays[0]), QStringLiteral("1,1,%1,%2,45,5").arg(smith).arg(roomR2));
+}
+
+TEST_F(PlacementTest, MarkedCellBecomesABookingWithTheDefaultBackground)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(Row(0), Col(2));
+    slot.SpecialID = 3;
+    ASSERT_TRUE(CSlotWriter::WriteSlot(slot));
+    CellItem lunch;
+    lunch.m_nKind = 3;
+    CSlotWriter::ShowCellItemAt(Row(0), Col(2), lunch);
+    ASSERT_EQ(view->GetCell(Row(0), Col(2))->GetBackColor(), 0x00FF00u);
+    ASSERT_TRUE(CPlacement::PlaceRoom(QStringLiteral("R2"), Row(0), Col(2)));
+    EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[2], kDays[0]), QStringLiteral("1,%1,1,%2,45,5").arg(class1A).arg(roomR2));
+    EXPECT_EQ(view->GetCell(Row(0), Col(2))->GetBackColor(), 0xFF000000u);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(2)), QStringLiteral("\n\nR2"));
+}
+
+// Names are data: quotes, percent signs, other scripts and long names go in and come back
+// out exactly.
+TEST_F(PlacementTest, AwkwardNamesArePlacedShownAndReloadedUnchanged)
+{
+    const QString names[] = {
+        QStringLiteral("O'Brien"), QStringLiteral("100% d'accord %s %d"), QStringLiteral("Żółć 日本語 Ωμέγα"),
+        QString(200, QLatin1Char('x')), QStringLiteral("' OR '1'='1"),
+    };
+    int period = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.left(30).toStdString());
+        const int tutor = AddNamed("QX_TT_TUTOR_TB", name);
+        const int room = AddNamed("QX_TT_ROOM_TB", name + QStringLiteral(" room"));
+        AddTimetable(QStringLiteral("Tutor"), name, tutor);
+        CloseAll();
+        ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+        const int column = Col(period % 3), row = Row(period / 3);
+        ASSERT_TRUE(CPlacement::PlaceTutor(name, row, column));
+        ASSERT_TRUE(CPlacement::PlaceRoom(name + QStringLiteral(" room"), row, column));
+        CloseAll();
+        CSkedraView* view = Open(QStringLiteral("Tutor"), name, tutor);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Grid()->GetItemText(row, column), QStringLiteral("1A\n\n") + name + QStringLiteral(" room"));
+        EXPECT_EQ(SlotAt("TutorID", tutor, kPeriods[period % 3], kDays[period / 3]),
+                  QStringLiteral("1,%1,%2,%3,45,5").arg(class1A).arg(tutor).arg(room));
+        ++period;
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(PlacementTest, TitlesMatchOnlyAsExactTexts)
+{
+    // Two periods that differ by a trailing blank are two different times.
+    const QStringList periods{QStringLiteral("09:00"), QStringLiteral("09:00 ")};
+    const int c = AddNamed("QX_TT_CLASS_TB", QStringLiteral("2C"));
+    AddTimetable(QStringLiteral("Class"), QStringLiteral("2C"), c, kDays, periods);
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("2C"), c), nullptr);
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Jones"), Row(0), Col(0)));
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(1)));
+    EXPECT_EQ(SlotAt("ClassID", c, QStringLiteral("09:00 "), kDays[0]), QStringLiteral("1,%1,%2,1,45,5").arg(c).arg(smith));
+    CloseAll();
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("2C"), c);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Jones\n\n"));
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(1)), QStringLiteral("Smith\n\n"));
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The timetable view: its grid layout, header styles, cell writers, cell lines, painting,
+// focus handling and its own commands.
+#include "TimetableWorld.h"
+
+#include "app/SkedraDoc.h"
+#include "timetable/SlotWriter.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableHooks.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+using namespace timetable_test;
+
+namespace {
+
+class SkedraViewTest : public TimetableWorld {
+protected:
+    void TearDown() override
+    {
+        TimetableHooks::SetShowItemBarSections({});
+        TimetableHooks::SetShowItemBar({});
+        TimetableWorld::TearDown();
+    }
+};
+
+TEST_F(SkedraViewTest, FiveDaysAndEightPeriodsGiveSevenRowsAndNineColumns)
+{
+    const QStringList days{"Mon", "Tue", "Wed", "Thu", "Fri"};
+    const QStringList periods{"1", "2", "3", "4", "5", "6", "7", "8"};
+    const int c = AddNamed("QX_TT_CLASS_TB", QStringLiteral("5D"));
+    AddTimetable(QStringLiteral("Class"), QStringLiteral("5D"), c, days, periods);
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("5D"), c);
+    ASSERT_NE(view, nullptr);
+    CGridCtrl& grid = *view->Grid();
+    EXPECT_EQ(grid.GetRowCount(), 7);
+    EXPECT_EQ(grid.GetColumnCount(), 9);
+    EXPECT_EQ(grid.GetFixedRowCount(), 2);
+    EXPECT_EQ(grid.GetFixedColumnCount(), 1);
+    EXPECT_EQ(grid.GetMergeTopLeftCell(0, 8), GridCellPos(0, 0));
+    EXPECT_EQ(grid.GetItemText(0, 0), QStringLiteral("Hill College\nTime Table For Class 5D"));
+    for (int p = 0; p < periods.size(); ++p)
+        EXPECT_EQ(view->GetColumnTitle(p + 1), periods[p]);
+    for (int d = 0; d < days.size(); ++d)
+        EXPECT_EQ(view->GetRowTitle(d + 2), days[d]);
+    EXPECT_EQ(view->GetColumnHeaderText(3), QStringLiteral("3"));
+    EXPECT_EQ(view->m_strFileName, QStringLiteral("5D"));
+    EXPECT_EQ(view->GetDocument()->GetTitle(), QStringLiteral("Time Table For Class 5D"));
+
+    // Styles of the stored row: Musty lines, green column heads, blue row heads, bold blue title.
+    EXPECT_EQ(view->GetGridLineColour(), 0x000080u);
+    EXPECT_EQ(grid.GetCell(1, 1)->GetTextColor(), 65280u);
+    EXPECT_EQ(grid.GetCell(1, 1)->GetFont()->lfFaceName, QStringLiteral("Arial"));
+    EXPECT_EQ(grid.GetCell(1, 1)->GetFont()->lfHeight, 12);
+    EXPECT_EQ(grid.GetCell(2, 0)->GetTextColor(), 16711680u);
+    EXPECT_EQ(grid.GetCell(0, 0)->GetTextColor(), 0xFF0000u);
+    EXPECT_EQ(grid.GetCell(0, 0)->GetFont()->lfWeight, 700);
+    EXPECT_EQ(grid.GetCell(0, 0)->GetFont()->lfHeight, 20);
+}
+
+TEST_F(SkedraViewTest, HeaderWithoutAStoredRowTakesTheApplicationsElementStyles)
+{
+    ElementStyle& columns = app->m_Settings.m_ElementStyles[kColumnHeaderElement];
+    columns.m_strFont = QStringLiteral("Times New Roman");
+    columns.m_nSize = 10;
+    columns.m_crColor = 0x123456;
+    CSkedraView* view = CTimetableWindows::CreateTimetableWindow();
+    ASSERT_NE(view, nullptr);
+    app->m_nTimetableId = 999;
+    TimetableTitles titles;
+    titles.m_strStyle = QStringLiteral("Black and White");
+    titles.m_strViewBy = QStringLiteral("Department");
+    titles.m_strName = QStringLiteral("Sales");
+    titles.m_arrDayTitles = kDays;
+    titles.m_arrPeriodTitles = kPeriods;
+    ASSERT_TRUE(CTimetableWindows::OpenTimetableWindow(titles));
+    EXPECT_EQ(view->GetGridLineColour(), 0x000000u);
+    EXPECT_EQ(view->Grid()->GetCell(1, 2)->GetTextColor(), 0x123456u);
+    EXPECT_EQ(view->Grid()->GetCell(1, 2)->GetFont()->lfFaceName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(view->Grid()->GetItemText(0, 0), QStringLiteral("Hill College\n Sales"));
+    EXPECT_EQ(CTimetableWindows::FrameOf(view)->windowTitle(), QStringLiteral("Time Table For Sales "));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(SkedraViewTest, ReadingACellsLinesMakesItTheFocusCell)
+{
+    CSkedraView* view = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
+    ASSERT_NE(view, nullptr);
+    CellItem item;
+    item.m_strTutor = QStringLiteral("Smith");
+    item.m_strSubject = QStringLiteral("Maths");
+    item.m_strClass = QStringLiteral("1A");
+    item.m_nKind = 5;
+    view->SetCellItem(Row(1), Col(1), item);
+    EXPECT_EQ(view->GetCellFirstLine(Row(1), Col(1)), QStringLiteral("Smith"));
+    EXPECT_EQ(view->GetCellSecondLine(Row(1), Col(1)), QStringLiteral("Maths"));
+    EXPECT_EQ(view->GetClassAtCell(Row(1), Col(1)), QStringLiteral("1A"));
+    EXPECT_EQ(view->GetFocusRow(), Row(1));
+    EXPECT_EQ(view->GetFocusColumn(), Col(1));
+
+    // The focus writer writes where the lines were read; font and colour of the stored row.
+    item.m_strTutor = QStringLiteral("Jones");
+    view->SetFocusCellItem(item);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(1)), QStringLiteral("Jones\nMaths\n1A"));
+    EXPECT_EQ(view->GetCell(Row(1), Col(1))->GetTextColor(), 255u);
+    EXPECT_EQ(view->GetCell(Row(1), Col(1))->GetFont()->lfHeight, 14);
+    EXPECT_EQ(view->GetCell(-1, 0), nullptr);
+    EXPECT_EQ(view->GetCell(Row(2), 0), nullptr);
+}
+
+TEST_F(SkedraViewTest, LunchCellPaintsGreenAndABookingPaintsTheDefaultBackground)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    CellItem lunch;
+    lunch.m_nKind = 3;
+    view->SetCellItem(Row(0), Col(0), lunch);
+    CellItem booking;
+    booking.m_nKind = 5;
+    view->SetCellItem(Row(1), Col(0), booking);
+    CGridCtrl& grid = *view->Grid();
+    grid.SetFocusCell(Row(1), Col(2));
+    const QImage image = grid.viewport()->grab().toImage();
+    const auto centre = [&](int row, int column) {
+        QRect rect;
+        EXPECT_TRUE(grid.GetCellRect(row, column, &rect));
+        return image.pixelColor(rect.center() + QPoint(rect.width() / 4, rect.height() / 4));
+    };
+    EXPECT_EQ(centre(Row(0), Col(0)), QColor(0, 255, 0));
+    EXPECT_NE(centre(Row(1), Col(0)), QColor(0, 255, 0));
+    EXPECT_EQ(centre(Row(1), Col(0)), centre(Row(0), Col(1)));
+}
+
+TEST_F(SkedraViewTest, FocusOnATimetableOffersTheOtherKindsAndOnAReportHidesTheBar)
+{
+    QStringList sections;
+    QList<bool> shown;
+    TimetableHooks::SetShowItemBarSections([&](const QString& kind) { sections << kind; });
+    TimetableHooks::SetShowItemBar([&](bool show) { shown << show; });
+    CSkedraView* klass = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    CSkedraView* room = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
+    ASSERT_TRUE(klass && room);
+    sections.clear();
+    shown.clear();
+
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(klass->Grid(), &focusIn);
+    EXPECT_EQ(sections, QStringList{QStringLiteral("Class")});
+    EXPECT_EQ(shown, QList<bool>{true});
+    EXPECT_EQ(app->m_pActiveView, klass);
+    EXPECT_EQ(app->m_nTimetableId, classTt);
+
+    room->m_bReportMode = true;
+    QApplication::sendEvent(room->Grid(), &focusIn);
+    EXPECT_EQ(shown, (QList<bool>{true, false}));
+    EXPECT_EQ(app->m_pActiveView, klass);
+    EXPECT_EQ(app->m_nTimetableId, classTt);
+}
+
+TEST_F(SkedraViewTest, ContextMenuOffersTheEditCommands)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    std::unique_ptr<QMenu> menu(view->CreateContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"Cu&t", "&Copy", "&Paste", "C&lear", "Select &All", "&Find", "&Replace"}));
+}
+
+TEST_F(SkedraViewTest, ClearScreenClosesEveryTimetableWindow)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_TRUE(view && Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith));
+    ASSERT_EQ(app->m_arrOpenTitles.size(), 2);
+    view->OnClearScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
+    EXPECT_EQ(CTimetableWindows::GetActiveTimetableView(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Opening saved timetables: bookings into the cells of their titles, stored sizes, the
+// refusals, the row lookups and the Open Time Table dialog.
+#include "TimetableWorld.h"
+
+#include "controls/widgets/ListCtrlEx.h"
+#include "timetable/OpenTimeTableDlg.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableLoader.h"
+#include "timetable/TimetableLookups.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+using namespace timetable_test;
+
+namespace {
+
+class TimetableLoaderTest : public TimetableWorld {
+protected:
+    void AddSlot(int subject, int klass, int tutor, int room, const QString& period, const QString& day, int special)
+    {
+        db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, "
+                               "Duration, SpecialID) VALUES (%1, %2, %3, %4, '%5', '%6', 45, %7)")
+                    .arg(subject).arg(klass).arg(tutor).arg(room).arg(period, day).arg(special));
+    }
+};
+
+TEST_F(TimetableLoaderTest, BookingsGoToTheCellsOfTheirTitles)
+{
+    AddSlot(maths, class1A, 1, roomR1, kPeriods[0], kDays[0], 5);   // no tutor
+    AddSlot(1, class1A, 1, 1, kPeriods[1], kDays[1], 3);             // lunch
+    AddSlot(art, class1A, jones, roomR2, kPeriods[2], kDays[0], 1);  // freed: not read
+    AddSlot(art, class1A, jones, roomR2, QStringLiteral("13:00"), kDays[0], 5);   // no such period
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    const CGridCtrl& grid = *view->Grid();
+    EXPECT_EQ(grid.GetItemText(Row(0), Col(0)), QStringLiteral("\nMaths\nR1"));
+    EXPECT_EQ(grid.GetItemText(Row(1), Col(1)), QStringLiteral("\n\n"));
+    EXPECT_EQ(grid.GetCell(Row(1), Col(1))->GetBackColor(), 0x00FF00u);
+    EXPECT_TRUE(grid.GetItemText(Row(0), Col(2)).isEmpty());
+    for (int row = Row(0); row <= Row(1); ++row)
+        for (int column = Col(0); column <= Col(2); ++column)
+            EXPECT_FALSE(grid.GetItemText(row, column).contains(QStringLiteral("Art")));
+
+    const TimetableViewSettings settings = view->GetViewSettings();
+    EXPECT_EQ(settings.ViewBy, QStringLiteral("Class"));
+    EXPECT_EQ(settings.Name, QStringLiteral("1A"));
+    EXPECT_EQ(settings.ID, classTt);
+    EXPECT_EQ(settings.ClassId, class1A);
+    EXPECT_EQ(settings.TutorId, 1);
+    EXPECT_EQ(app->m_nTimetableId, classTt);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(SlotCount(), 4);   // the loader writes nothing
+}
+
+TEST_F(TimetableLoaderTest, StoredSizesApplyToEveryRowAndColumnButTheTitleOnes)
+{
+    CSkedraView* plain = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(plain, nullptr);
+    const int titleHeight = plain->Grid()->GetRowHeight(0);
+    const int dayWidth = plain->Grid()->GetColumnWidth(0);
+    const int periodWidth = plain->Grid()->GetColumnWidth(1);
+    CloseAll();
+
+    db.Exec(QStringLiteral("UPDATE QX_TT_YTITLE_TB SET Height = 40 WHERE TimeTableViewID = %1").arg(classTt));
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    for (int row = 1; row <= Row(1); ++row)
+        EXPECT_EQ(view->Grid()->GetRowHeight(row), 40) << row;
+    EXPECT_EQ(view->Grid()->GetRowHeight(0), titleHeight);
+    EXPECT_EQ(view->Grid()->GetColumnWidth(1), periodWidth);   // Width still 1065: not set
+    CloseAll();
+
+    db.Exec(QStringLiteral("UPDATE QX_TT_XTITLE_TB SET Width = 120 WHERE TimeTableViewID = %1").arg(classTt));
+    view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    for (int column = 1; column <= Col(2); ++column)
+        EXPECT_EQ(view->Grid()->GetColumnWidth(column), 120) << column;
+    EXPECT_EQ(view->Grid()->GetColumnWidth(0), dayWidth);
+}
+
+TEST_F(TimetableLoaderTest, NothingOpensForAnUnknownOwnerOrUnreadableTitles)
+{
+    EXPECT_FALSE(CTimetableLoader::OpenTimetable(QStringLiteral("9Z"), QStringLiteral("Class"), 77));
+    EXPECT_FALSE(CTimetableLoader::OpenTimetable(QStringLiteral("1A"), QStringLiteral("Department"), class1A));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    // An owner without a timetable is a reported failure.
+    AddNamed("QX_TT_CLASS_TB", QStringLiteral("3E"));
+    EXPECT_FALSE(CTimetableLoader::OpenTimetable(QStringLiteral("3E"), QStringLiteral("Class"), 0));
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+
+    db.Exec(QStringLiteral("DROP TABLE QX_TT_XTITLE_TB"));
+    fake.Clear();
+    EXPECT_FALSE(CTimetableLoader::OpenTimetable(QStringLiteral("1A"), QStringLiteral("Class"), class1A));
+    EXPECT_EQ(fake.messages.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
+}
+
+TEST_F(TimetableLoaderTest, TitlesAreFoundOnlyAsExactTexts)
+{
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    EXPECT_EQ(CTimetableLoader::FindRowByTitle(QStringLiteral("Tuesday"), 2), Row(1));
+    EXPECT_EQ(CTimetableLoader::FindRowByTitle(QStringLiteral("tuesday"), 2), -1);
+    EXPECT_EQ(CTimetableLoader::FindRowByTitle(QStringLiteral("Tuesday"), 1), -1);
+    EXPECT_EQ(CTimetableLoader::FindColumnByTitle(QStringLiteral("11:00"), 3), Col(2));
+    EXPECT_EQ(CTimetableLoader::FindColumnByTitle(QStringLiteral("11:00 "), 3), -1);
+}
+
+TEST_F(TimetableLoaderTest, FinishedStatementsRunAsTheyAre)
+{
+    const int odd = AddNamed("QX_TT_CLASS_TB", QStringLiteral("50%s %d's"));
+    EXPECT_EQ(CTimetableLookups::GetTimetableIdByQuery(
+                  QStringLiteral("SELECT * FROM QX_TT_CLASS_TB WHERE Name = '50%s %d''s'")),
+              odd);
+    EXPECT_EQ(CTimetableLoader::GetFirstName(QStringLiteral("SELECT * FROM QX_TT_CLASS_TB WHERE ID = %1").arg(odd)),
+              QStringLiteral("50%s %d's"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+
+    EXPECT_EQ(CTimetableLookups::GetTimetableIdByQuery(QStringLiteral("SELECT * FROM QX_TT_CLASS_TB WHERE ID = 0")), -1);
+    EXPECT_EQ(fake.LastText(), QStringLiteral("Error while retrieving ID from TimeTable"));
+    EXPECT_TRUE(CTimetableLoader::GetFirstName(QStringLiteral("SELECT * FROM QX_TT_CLASS_TB WHERE ID = 0")).isEmpty());
+}
+
+TEST_F(TimetableLoaderTest, TimetableRowLookups)
+{
+    EXPECT_EQ(CTimetableLookups::GetTimetableViewBy(tutorTt), QStringLiteral("Tutor"));
+    EXPECT_EQ(CTimetableLookups::GetTimetableName(roomTt), QStringLiteral("R1"));
+    EXPECT_EQ(CTimetableLookups::GetTimetableOwnerId(roomTt), roomR1);
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(CTimetableLookups::GetTimetableViewBy(0).isEmpty());
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(CTimetableLookups::GetTimetableName(0).isEmpty());
+    EXPECT_EQ(fake.LastText(), QStringLiteral("Error while retrieving Name of TimeTable"));
+    EXPECT_EQ(CTimetableLookups::GetTimetableOwnerId(0), -1);
+}
+
+TEST_F(TimetableLoaderTest, OpenDialogListsSavedTimetablesAndOpensTheChosenOne)
+{
+    AddSlot(maths, class1A, smith, roomR1, kPeriods[0], kDays[1], 5);
+    COpenTimeTableDlg dlg;
+    CListCtrlEx* list = dlg.List();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItemText(1, 0), QStringLiteral("Smith"));
+    EXPECT_EQ(list->GetItemText(1, 1), QStringLiteral("Tutor"));
+    EXPECT_EQ(list->GetItemData(1), smith);
+    EXPECT_EQ(list->GetItemData(2), roomR1);
+    EXPECT_EQ(list->GetColumnWidth(0), 275);
+
+    dlg.OnOK();
+    EXPECT_EQ(fake.LastText(), QStringLiteral("Please select a Time Table"));
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+
+    list->SetItemSelected(1, true);
+    dlg.OnOK();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_strTimetableName, QStringLiteral("Smith"));
+    EXPECT_EQ(dlg.m_strTimetableKind, QStringLiteral("Tutor"));
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(0)), QStringLiteral("1A\nMaths\nR1"));
+    EXPECT_EQ(app->m_nTimetableId, tutorTt);
+}
+
+}  // namespace
