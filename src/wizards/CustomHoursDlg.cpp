@@ -1,0 +1,116 @@
+#include "wizards/CustomHoursDlg.h"
+
+#include "app/SkedraApp.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "data/SqlText.h"
+#include "platform/PlatformServices.h"
+#include "wizards/CustomGroupLayout.h"
+#include "wizards/ListSearch.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+void Say(const QString& text, QWidget* owner) { CustomGroupLayout::Say(text, owner); }
+
+// Hour without a leading zero, two-digit minutes, the AM/PM designator: "9:05:AM".
+QTimeEdit* MakePicker(QWidget* parent)
+{
+    auto* picker = new QTimeEdit(parent);
+    // A fixed English locale keeps the designators, and so the stored texts, predictable.
+    picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    picker->setDisplayFormat(QStringLiteral("h:mm:AP"));
+    picker->setAlignment(Qt::AlignRight);
+    picker->setTime(Platform::Get().Now().time());
+    return picker;
+}
+
+}  // namespace
+
+CCustomHoursDlg::CCustomHoursDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Custom Hours"));
+    CustomGroupLayout layout(this, 238, QStringLiteral("Select the hours to include in the timetable"));
+    auto* titleBox = new QGroupBox(QStringLiteral("Enter Title of this group"), this);
+    auto* titleGrid = new QGridLayout(titleBox);
+    m_pickerStart = MakePicker(titleBox);
+    m_pickerEnd = MakePicker(titleBox);
+    titleGrid->addWidget(new QLabel(QStringLiteral("Start Time"), titleBox), 0, 0);
+    titleGrid->addWidget(new QLabel(QStringLiteral("End Time"), titleBox), 0, 2);
+    titleGrid->addWidget(m_pickerStart, 1, 0);
+    titleGrid->addWidget(new QLabel(QStringLiteral("To"), titleBox), 1, 1);
+    titleGrid->addWidget(m_pickerEnd, 1, 2);
+    layout.Column()->addWidget(titleBox);
+    auto* group = layout.AddGroup(QStringLiteral("Select the hour to include then click Add"));
+    m_pickerHour = MakePicker(group);
+    m_listHours = new QListWidget(this);
+    layout.FillGroup(group, m_pickerHour, QStringLiteral("Include the following hours"), m_listHours);
+    connect(layout.AddButton(), &QPushButton::clicked, this, &CCustomHoursDlg::OnAddHour);
+    connect(layout.RemoveButton(), &QPushButton::clicked, this, &CCustomHoursDlg::OnRemoveHour);
+}
+
+QString CCustomHoursDlg::TitlePart(const QString& pickerText)
+{
+    QString part = pickerText.left(5);
+    if (part.size() == 5 && part.at(4) == u':')
+        part.chop(1);
+    return part + (pickerText.endsWith(QLatin1String("AM")) ? QLatin1String(" AM") : QLatin1String(" PM"));
+}
+
+QString CCustomHoursDlg::PeriodName(const QString& from, const QString& to)
+{
+    return QLatin1Char(' ') + from + QLatin1String(" - ") + to;
+}
+
+void CCustomHoursDlg::OnAddHour()
+{
+    const QString time = m_pickerHour->text();
+    if (time.isEmpty()) {
+        Say(QStringLiteral("Please Select an Hour and then try again"), this);
+        return;
+    }
+    m_listHours->addItem(time);
+    m_pickerHour->setFocus();
+}
+
+void CCustomHoursDlg::OnRemoveHour() { CustomGroupLayout::RemoveSelected(*m_listHours, this); }
+
+void CCustomHoursDlg::accept()
+{
+    CustomGroupLayout::AcceptWhenStored(*this, [this] { return StoreGroup(); });
+}
+
+bool CCustomHoursDlg::StoreGroup()
+{
+    const QString title = TitlePart(m_pickerStart->text()) + QLatin1String(" to ") + TitlePart(m_pickerEnd->text());
+    if (m_listHours->count() == 0) {
+        Say(QStringLiteral("Select the Hours to be Included in the Group"), this);
+        return false;
+    }
+    m_strGroupTitle = title;
+    CAdoRecordset existing;
+    existing.Open("Select * from QX_TT_HOUR_TEMPLATE_TB where Name = '%s'", QuoteSqlString(title));
+    if (existing.GetRecordCount() > 0) {
+        Say(QStringLiteral("Hour Group Alredy Exist... Choose another Title"), this);
+        return false;
+    }
+    CAdoRecordset insert;
+    insert.Open("Insert into QX_TT_HOUR_TEMPLATE_TB (Name) values ('%s')", QuoteSqlString(title));
+    CAdoRecordset maxId;
+    maxId.OpenStatement(QStringLiteral("Select Max(ID) as iMaxID from QX_TT_HOUR_TEMPLATE_TB"));
+    const int groupId = maxId.GetInt(QStringLiteral("iMaxID"));
+    for (int i = 0; i + 1 < m_listHours->count(); ++i) {
+        CAdoRecordset item;
+        item.Open("Insert into QX_TT_HOUR_TEMPLATE_ITEM_TB (HourTemplateID, HourName, Pos) values (%d, '%s', %d)",
+                  groupId, QuoteSqlString(PeriodName(m_listHours->item(i)->text(), m_listHours->item(i + 1)->text())),
+                  i + 1);
+    }
+    return true;
+}

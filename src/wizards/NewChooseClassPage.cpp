@@ -1,0 +1,221 @@
+#include "wizards/NewChooseClassPage.h"
+
+#include "app/NameCheck.h"
+#include "app/SkedraApp.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "data/SqlText.h"
+#include "platform/PlatformServices.h"
+#include "wizards/OwnerKind.h"
+#include "wizards/PropertySheet.h"
+#include "timetable/ItemBar.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+const QString kCreateNew = QStringLiteral("Create New...");
+
+void Refuse(const QString& text, QWidget* owner) { Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, owner); }
+
+}  // namespace
+
+CNewChooseClassPage::CNewChooseClassPage(QWidget* parent)
+    : CNewWizardPage(161, QStringLiteral("Select or Create Item for which TimeTable is to be Created"), 248, parent)
+{
+    m_lblHeading = AddHeading();
+    m_comboItem = new QComboBox(this);
+    Content()->addWidget(m_comboItem);
+    auto* prompt = new QLabel(QStringLiteral("Enter the new Name"), this);
+    Content()->addWidget(prompt);
+    m_editNewName = new QLineEdit(this);
+    m_editNewName->setEnabled(false);
+    Content()->addWidget(m_editNewName);
+    Content()->addStretch(1);
+    connect(m_comboItem, &QComboBox::activated, this, &CNewChooseClassPage::OnSelChangeItem);
+    m_comboItem->installEventFilter(this);
+}
+
+bool CNewChooseClassPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Losing the focus to the combo's own pop-up is no loss of focus for the user.
+    if (watched == m_comboItem && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        OnSelChangeItem();
+    return CNewWizardPage::eventFilter(watched, event);
+}
+
+bool CNewChooseClassPage::OnInitDialog()
+{
+    FillItemCombo();
+    return true;
+}
+
+void CNewChooseClassPage::FillItemCombo()
+{
+    CSkedraApp& app = CSkedraApp::Get();
+    m_strItemType = app.m_NewTimetable.m_strNewViewBy;
+    m_comboItem->clear();
+    try {
+        const OwnerKind* kind = FindOwnerKind(m_strItemType);
+        if (!kind)
+            throw std::runtime_error("unknown kind");
+        m_comboItem->addItem(kCreateNew);
+        CAdoRecordset rs;
+        rs.Open("Select * from %s where ID <> 1", kind->table);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            m_comboItem->addItem(rs.GetString(QStringLiteral("Name")));
+        m_comboItem->setCurrentIndex(0);
+    } catch (const CDbError& error) {
+        app.ShowDbDescription(error);
+    } catch (...) {
+        Refuse(QStringLiteral("Error occur while filling Combobox"), this);
+    }
+}
+
+void CNewChooseClassPage::OnSelChangeItem()
+{
+    if (m_comboItem->currentIndex() < 0) {
+        Refuse(QStringLiteral("Nothing Selected"), this);
+        return;
+    }
+    m_bCreateNew = m_comboItem->currentText() == kCreateNew;
+    m_editNewName->setEnabled(m_bCreateNew);
+    if (m_bCreateNew)
+        m_editNewName->setFocus();
+}
+
+bool CNewChooseClassPage::OnSetActive()
+{
+    GetSheet()->SetWizardButtons(CPropertySheet::kWizBack | CPropertySheet::kWizNext);
+    SetHeading(m_lblHeading, QStringLiteral("Please select the Item for which timetable is to be created"));
+    FillItemCombo();
+    return CNewWizardPage::OnSetActive();
+}
+
+int CNewChooseClassPage::OnWizardNext()
+{
+    m_bForward = 1;
+    return CNewWizardPage::OnWizardNext();
+}
+
+int CNewChooseClassPage::OnWizardBack()
+{
+    m_bForward = 0;
+    FillItemCombo();
+    return CNewWizardPage::OnWizardBack();
+}
+
+bool CNewChooseClassPage::OnKillActive()
+{
+    if (m_bForward != 1)
+        return CNewWizardPage::OnKillActive();
+    try {
+        return CheckOwner();
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+    } catch (...) {
+        Refuse(QStringLiteral("Unknown Error"), this);
+    }
+    return false;
+}
+
+QString CNewChooseClassPage::NameLookup(const QString& name) const
+{
+    const OwnerKind* kind = FindOwnerKind(m_strItemType);
+    if (!kind)
+        throw std::runtime_error("unknown kind");
+    return FormatSql("Select * from %s where Name = '%s'", {kind->table, QuoteSqlString(name)});
+}
+
+bool CNewChooseClassPage::CheckOwner()
+{
+    QString name = m_bCreateNew ? m_editNewName->text() : m_comboItem->currentText();
+    if (m_bCreateNew && !CreateOwner(name))
+        return false;
+    const int id = GetItemId(NameLookup(name));
+    if (id == -1) {
+        Refuse(QStringLiteral("No such item...choose another"), this);
+        return false;
+    }
+    m_nSelectedItemId = id;
+    m_strSelectedItemName = name;
+    CSkedraApp& app = CSkedraApp::Get();
+    app.m_NewTimetable.m_nNewItemId = id;
+    app.m_NewTimetable.m_strNewTimetableName = name;
+    CAdoRecordset rs;
+    rs.Open("Select * from QX_TT_TIMETABLEVIEW_TB where %s = %d", FindOwnerKind(m_strItemType)->idColumn, id);
+    if (rs.GetRecordCount() > 0) {
+        Refuse(QStringLiteral("Time table for the %1 %2 already exist.\n Please open the time table from view menu for editing")
+                   .arg(m_strItemType, name),
+               this);
+        return false;
+    }
+    return true;
+}
+
+bool CNewChooseClassPage::CreateOwner(QString& name)
+{
+    if (name.isEmpty()) {
+        Refuse(QStringLiteral("Enter a new %1 Name").arg(m_strItemType), this);
+        m_editNewName->setFocus();
+        return false;
+    }
+    if (m_strItemType == QLatin1String("Tutor") && !NormalizeName(name, true, true)) {
+        Refuse(QStringLiteral("Please Enter a Valid Name"), this);
+        m_editNewName->setFocus();
+        return false;
+    }
+    if (GetItemId(NameLookup(name)) != -1) {
+        Refuse(QStringLiteral("The %1 Already Exists...Choose another Name").arg(m_strItemType), this);
+        m_editNewName->clear();
+        m_editNewName->setFocus();
+        return false;
+    }
+    InsertNewItem(name);
+    RefillItemBarList();
+    m_comboItem->addItem(name);
+    return true;
+}
+
+void CNewChooseClassPage::RefillItemBarList()
+{
+    CItemBar* bar = CSkedraApp::Get().m_pItemBar;
+    if (!bar)
+        return;
+    if (m_strItemType == QLatin1String("Class"))
+        bar->FillClassList();
+    else if (m_strItemType == QLatin1String("Tutor"))
+        bar->FillTutorList();
+    else
+        bar->FillRoomList();
+}
+
+void CNewChooseClassPage::InsertNewItem(const QString& name)
+{
+    try {
+        CAdoRecordset rs;
+        rs.Open("Insert into %s (Name) values ('%s')", FindOwnerKind(m_strItemType)->table, QuoteSqlString(name));
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+    }
+}
+
+int CNewChooseClassPage::GetItemId(const QString& statement)
+{
+    try {
+        CAdoRecordset rs;
+        rs.OpenStatement(statement);
+        if (rs.GetRecordCount() > 0)
+            return rs.GetInt(QStringLiteral("ID"));
+    } catch (const CDbError&) {
+        // The caller reports the owner as not found.
+    }
+    return -1;
+}

@@ -1,0 +1,126 @@
+#include "wizards/NewChooseGroupPage.h"
+
+#include "app/SkedraApp.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "data/ProfileStore.h"
+#include "data/SqlText.h"
+#include "platform/PlatformServices.h"
+#include "wizards/ListSearch.h"
+#include "wizards/PropertySheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kProfileSection = QStringLiteral("DefaultSettings");
+}
+
+CNewChooseGroupPage::CNewChooseGroupPage(const GroupPageTexts& texts, QWidget* parent)
+    : CNewWizardPage(texts.pageId, QString::fromLatin1(texts.caption), texts.pictureId, parent), m_texts(texts)
+{
+    m_lblHeading = AddHeading();
+    m_listGroups = new QListWidget(this);
+    m_listGroups->setSelectionMode(QAbstractItemView::SingleSelection);
+    Content()->addWidget(m_listGroups, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    m_btnCustom = new QPushButton(QStringLiteral("&Custom"), this);
+    m_btnCustom->setAutoDefault(false);
+    row->addWidget(m_btnCustom);
+    Content()->addLayout(row);
+    connect(m_btnCustom, &QPushButton::clicked, this, [this] { OnCustom(); });
+}
+
+void CNewChooseGroupPage::FillGroups()
+{
+    m_listGroups->clear();
+    try {
+        CAdoRecordset rs;
+        rs.Open("Select * from %s", m_texts.table);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            ListSearch::InsertSorted(*m_listGroups, rs.GetString(QStringLiteral("Name")));
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+    }
+    if (m_listGroups->count() > 0)
+        m_listGroups->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+}
+
+bool CNewChooseGroupPage::OnInitDialog()
+{
+    FillGroups();
+    const QString remembered = GetDefaultName();
+    if (!remembered.isEmpty())
+        ListSearch::SelectPrefix(*m_listGroups, 0, remembered);
+    return true;
+}
+
+QString CNewChooseGroupPage::GetDefaultName() const
+{
+    return GetProfileStore().GetString(kProfileSection, QString::fromLatin1(m_texts.profileEntry));
+}
+
+void CNewChooseGroupPage::SetDefaultName(const QString& name) const
+{
+    GetProfileStore().WriteString(kProfileSection, QString::fromLatin1(m_texts.profileEntry), name);
+}
+
+void CNewChooseGroupPage::AddCustomGroup(const QString& title)
+{
+    const QList<QListWidgetItem*> selected = m_listGroups->selectedItems();
+    ListSearch::InsertSorted(*m_listGroups, title);
+    // An insert into an empty list may make the new entry current; it stays unselected.
+    if (selected.isEmpty())
+        m_listGroups->clearSelection();
+}
+
+bool CNewChooseGroupPage::OnSetActive()
+{
+    GetSheet()->SetWizardButtons(CPropertySheet::kWizBack | CPropertySheet::kWizNext);
+    SetHeading(m_lblHeading, QString::fromLatin1(m_texts.heading));
+    return CNewWizardPage::OnSetActive();
+}
+
+int CNewChooseGroupPage::OnWizardNext()
+{
+    m_bForward = 1;
+    if (m_listGroups->count() > 0)
+        ChooseSelectedGroup();
+    return CNewWizardPage::OnWizardNext();
+}
+
+void CNewChooseGroupPage::ChooseSelectedGroup()
+{
+    try {
+        m_strGroupName = ListSearch::SelectedText(*m_listGroups);
+        CAdoRecordset rs;
+        rs.Open("Select * from %s where Name = '%s'", m_texts.table, QuoteSqlString(m_strGroupName));
+        if (rs.GetRecordCount() > 0)
+            m_nGroupId = rs.GetInt(QStringLiteral("ID"));
+        StoreGroupId(m_nGroupId);
+        SetDefaultName(m_strGroupName);
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+    } catch (...) {
+        Platform::Message(QStringLiteral("Unknown Error"), Platform::Icon::None, Platform::Buttons::Ok, this);
+    }
+}
+
+int CNewChooseGroupPage::OnWizardBack()
+{
+    m_bForward = 0;
+    return CNewWizardPage::OnWizardBack();
+}
+
+bool CNewChooseGroupPage::OnKillActive()
+{
+    if (m_bForward == 1 && m_listGroups->count() == 0) {
+        Platform::Message(QString::fromLatin1(m_texts.emptyMessage), Platform::Icon::None, Platform::Buttons::Ok, this);
+        return false;
+    }
+    return CNewWizardPage::OnKillActive();
+}

@@ -1,0 +1,19 @@
+#include "wizards/NewFinishPage.h"
+
+#include "wizards/PropertySheet.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+CNewFinishPage::CNewFinishPage(QWidget* parent) : CNewWizardPage(165, QStringLiteral("Finish"), 230, parent)
+{
+    m_lblHeading = AddHeading();
+    Content()->addStretch(1);
+}
+
+bool CNewFinishPage::OnSetActive()
+{
+    GetSheet()->SetWizardButtons(CPropertySheet::kWizBack | CPropertySheet::kWizFinish);
+    SetHeading(m_lblHeading, QStringLiteral("Click Finish to create new timetable"));
+    return CNewWizardPage::OnSetActive();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The New TimeTable command: runs the new-timetable wizard and turns its choices into an
+// open timetable window and the stored rows of an empty timetable (its timetable-view
+// row, one period row per hour-group item, one day row per day-group item).
+//
+// The main window calls Run from its New TimeTable command. The steps after the wizard
+// are public so that they can be run, and tested, on their own.
+#include "timetable/TimetableTitles.h"
+#include "timetable/TimetableViewSettings.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class CTimetableCreation {
+public:
+    // The whole command, with the wizard shown modally over parent.
+    static void Run(QWidget* parent);
+
+    void OnNewTimeTable(QWidget* parent);
+    // Everything after Finish: window, settings, titles, rows, current timetable, icon list.
+    void CreateFromChoices();
+
+    // Copies the application's wizard choices into the members below.
+    void CopyChoices();
+    TimetableViewSettings BuildViewSettings() const;
+    TimetableTitles BuildTitles() const;
+    static void ApplyStyleDefaults(QString styleName, TimetableViewSettings& settings);
+    void CreateTimetableView(const TimetableViewSettings& settings);
+    void FindTimetableView();
+    void InsertPeriodTitles(int viewId);
+    void InsertDayTitles(int viewId);
+
+    QString m_strStyleName;
+    QString m_strViewBy;
+    QString m_strTimetableName;
+    int m_nItemId = 0;
+    int m_nDayTemplateId = 0;
+    int m_nHourTemplateId = 0;
+    int m_nNewViewId = 0;
+
+private:
+    QStringList DayTitles() const;
+    QStringList PeriodTitles() const;
+    void InsertTimetableViewRow(const TimetableViewSettings& settings);
+    static void RefreshTimetableIcons();
+    static void InsertTitleRows(const std::function<QStringList()>& titles,
+                                const std::function<void(const QString&)>& insert);
+};

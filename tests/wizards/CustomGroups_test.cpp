@@ -1,0 +1,182 @@
+// The Custom Days and Custom Hours dialogs: what they store, and what they refuse.
+#include "wizards/WizardWorld.h"
+
+#include "wizards/CustomDaysDlg.h"
+#include "wizards/CustomHoursDlg.h"
+#include "wizards/PeriodDuration.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimeEdit>
+
+namespace {
+
+class CustomGroups : public WizardWorld {
+protected:
+    QStringList Entries(const QListWidget* list) const
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    void AddDays(CCustomDaysDlg& dlg, const QStringList& days)
+    {
+        for (const QString& day : days) {
+            dlg.m_comboDay->setEditText(day);
+            dlg.OnAddDay();
+        }
+    }
+    void AddTimes(CCustomHoursDlg& dlg, const QList<QTime>& times)
+    {
+        for (const QTime& time : times) {
+            dlg.m_pickerHour->setTime(time);
+            dlg.OnAddHour();
+        }
+    }
+};
+
+TEST_F(CustomGroups, DayLabelsAreTheFortyNineOfTheList)
+{
+    const QStringList labels = CCustomDaysDlg::DayLabels();
+    ASSERT_EQ(labels.size(), 49);
+    EXPECT_EQ(labels.first(), "WK 1 Sun");
+    EXPECT_EQ(labels.last(), "WK 7 Sat");
+    EXPECT_EQ(labels.at(8), "WK 2 Mon");
+    for (const char* twoBlanks : {"WK 2  Fri", "WK 2  Sat", "WK 3  Sat", "WK 4  Thu"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(twoBlanks))) << twoBlanks;
+    CCustomDaysDlg dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Custom Days");
+    EXPECT_EQ(dlg.m_comboDay->count(), 49);
+    EXPECT_EQ(dlg.m_comboDay->currentText(), "WK 1 Sun");
+}
+
+TEST_F(CustomGroups, DayGroupStoresItsDaysInTheOrderAdded)
+{
+    CCustomDaysDlg dlg;
+    dlg.show();
+    AddDays(dlg, {"WK 1 Mon", "WK 1 Tue", "WK 1 Mon", "Thursday"});
+    dlg.m_editTitle->setText(QStringLiteral("Mike's 100% week"));
+    dlg.accept();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_strGroupTitle, "Mike's 100% week");
+    const int id = db.Scalar(QStringLiteral("Select ID from QX_TT_DOW_TEMPLATE_TB where Name = 'Mike''s 100% week'")).toInt();
+    EXPECT_EQ(dlg.m_nNewGroupId, id);
+    const QString items = QStringLiteral("Select * from QX_TT_DOW_TEMPLATE_ITEM_TB where DOWTemplateID = %1").arg(id);
+    EXPECT_EQ(Column(items, "Name"), QStringList({"WK 1 Mon", "WK 1 Tue", "WK 1 Mon", "Thursday"}));
+    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3", "4"}));
+}
+
+TEST_F(CustomGroups, DayDialogRefusesWithItsMessagesAndStaysOpen)
+{
+    AddDayGroup(QStringLiteral("O'Hara"), {"Mon"});
+    struct Case { const char* name; QString title; QStringList days; QString message; bool titleCleared; };
+    const Case cases[] = {
+        {"no title", "", {"WK 1 Mon"}, "Enter Title", false},
+        {"no days", "Week", {}, "Select the Days to be Included in the Group", false},
+        {"title taken", "o'hara", {"WK 1 Mon"}, "Day Group Already Exist... Choose another Title", true},
+    };
+    for (const Case& c : cases) {
+        CCustomDaysDlg dlg;
+        dlg.show();
+        AddDays(dlg, c.days);
+        dlg.m_editTitle->setText(c.title);
+        fake.Clear();
+        dlg.accept();
+        EXPECT_EQ(fake.Texts(), QStringList({c.message})) << c.name;
+        EXPECT_TRUE(dlg.isVisible()) << c.name;
+        EXPECT_EQ(dlg.m_editTitle->text().isEmpty(), c.titleCleared || c.title.isEmpty()) << c.name;
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_TB")), 1) << c.name;
+    }
+}
+
+TEST_F(CustomGroups, AddAndRemoveSayWhatIsMissing)
+{
+    CCustomDaysDlg days;
+    days.m_comboDay->setEditText(QString());
+    days.OnAddDay();
+    days.OnRemoveDay();
+    AddDays(days, {"WK 1 Sun", "WK 1 Mon"});
+    days.m_listDays->setCurrentRow(0);
+    days.OnRemoveDay();
+    EXPECT_EQ(Entries(days.m_listDays), QStringList({"WK 1 Mon"}));
+
+    CCustomHoursDlg hours;
+    hours.OnRemoveHour();
+    EXPECT_EQ(fake.Texts(), QStringList({"Please Enter a day name and then try again", "Select an Item", "Select an Item"}));
+}
+
+TEST_F(CustomGroups, HourPickersShowTheirTimesInTheFixedForm)
+{
+    CCustomHoursDlg dlg;
+    EXPECT_EQ(dlg.windowTitle(), "Custom Hours");
+    // The pickers start at the clock's time (the test clock says 10:30).
+    EXPECT_EQ(dlg.m_pickerHour->text(), "10:30:AM");
+    struct Case { QTime time; const char* text; };
+    const Case cases[] = {{QTime(9, 5), "9:05:AM"}, {QTime(22, 30), "10:30:PM"}, {QTime(0, 0), "12:00:AM"},
+                          {QTime(12, 15), "12:15:PM"}};
+    for (const Case& c : cases) {
+        dlg.m_pickerHour->setTime(c.time);
+        EXPECT_EQ(dlg.m_pickerHour->text(), c.text);
+    }
+}
+
+TEST_F(CustomGroups, HourTitlePartsComeFromThePickerTexts)
+{
+    struct Case { const char* picker; const char* part; };
+    const Case cases[] = {
+        {"9:00:AM", "9:00 AM"}, {"4:30:PM", "4:30 PM"}, {"10:30:PM", "10:30 PM"}, {"12:05:AM", "12:05 AM"},
+        {"9:00:nm", "9:00 PM"},   // any designator but AM reads as PM
+        {"", " PM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CCustomHoursDlg::TitlePart(QString::fromLatin1(c.picker)), c.part) << c.picker;
+}
+
+TEST_F(CustomGroups, HourGroupMakesOnePeriodPerNeighbouringTimes)
+{
+    CCustomHoursDlg dlg;
+    dlg.show();
+    dlg.m_pickerStart->setTime(QTime(9, 0));
+    dlg.m_pickerEnd->setTime(QTime(16, 30));
+    AddTimes(dlg, {QTime(9, 0), QTime(10, 0), QTime(11, 30), QTime(11, 30), QTime(9, 0)});
+    dlg.accept();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(dlg.m_strGroupTitle, "9:00 AM to 4:30 PM");
+    const int id = db.Scalar(QStringLiteral("Select ID from QX_TT_HOUR_TEMPLATE_TB where Name = '9:00 AM to 4:30 PM'")).toInt();
+    const QString items = QStringLiteral("Select * from QX_TT_HOUR_TEMPLATE_ITEM_TB where HourTemplateID = %1").arg(id);
+    const QStringList names = Column(items, "HourName");
+    EXPECT_EQ(names, QStringList({" 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM", " 11:30:AM - 11:30:AM",
+                                  " 11:30:AM - 9:00:AM"}));
+    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3", "4"}));
+    QList<int> minutes;
+    for (const QString& name : names)
+        minutes << PeriodDurationMinutes(name);
+    EXPECT_EQ(minutes, QList<int>({60, 90, 0, 570}));
+}
+
+TEST_F(CustomGroups, HourDialogRefusesAnEmptyListAndATakenTitle)
+{
+    const auto run = [this](const QList<QTime>& times) {
+        CCustomHoursDlg dlg;
+        dlg.show();
+        dlg.m_pickerStart->setTime(QTime(8, 0));
+        dlg.m_pickerEnd->setTime(QTime(13, 0));
+        AddTimes(dlg, times);
+        fake.Clear();
+        dlg.accept();
+        return dlg.isVisible();
+    };
+    EXPECT_TRUE(run({}));
+    EXPECT_EQ(fake.LastText(), "Select the Hours to be Included in the Group");
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_TB")), 0);
+    EXPECT_FALSE(run({QTime(8, 0)}));   // a single time: a group without periods
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_ITEM_TB")), 0);
+    EXPECT_TRUE(run({QTime(8, 0), QTime(9, 0)}));
+    EXPECT_EQ(fake.LastText(), "Hour Group Alredy Exist... Choose another Title");
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_TB")), 1);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Creating a timetable from the wizard's choices: the stored rows and the new window.
+#include "wizards/WizardWorld.h"
+
+#include "controls/grid/GridCtrl.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableWindows.h"
+#include "wizards/TimetableCreation.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class TimetableCreation : public WizardWorld {
+protected:
+    void SetUp() override
+    {
+        WizardWorld::SetUp();
+        ShowClientArea();
+        dayGroup = AddDayGroup(QStringLiteral("School week"), {"Mon", "Tue", "Wed"});
+        hourGroup = AddHourGroup(QStringLiteral("Morning"),
+                                 {" 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM", " 11:45:AM - 12:15:PM", " 9:30:AM - 9:15:AM"});
+    }
+    void Choose(const char* kind, int ownerId, const QString& name, const char* style = "Pastel Blue")
+    {
+        NewTimetableChoices& choices = app->m_NewTimetable;
+        choices.m_strNewStyleName = QString::fromLatin1(style);
+        choices.m_strNewViewBy = QString::fromLatin1(kind);
+        choices.m_nNewItemId = ownerId;
+        choices.m_strNewTimetableName = name;
+        choices.m_nNewDayTemplateId = dayGroup;
+        choices.m_nNewHourTemplateId = hourGroup;
+    }
+    QVariant Value(const char* column, int id) const
+    {
+        return db.Scalar(QStringLiteral("Select %1 from QX_TT_TIMETABLEVIEW_TB where ID = %2").arg(QLatin1String(column)).arg(id));
+    }
+    int dayGroup = 0;
+    int hourGroup = 0;
+};
+
+TEST_F(TimetableCreation, EachKindStoresItsOwnerInItsOwnColumn)
+{
+    struct Case { const char* kind; const char* table; int tutor, room, cls; };
+    const Case cases[] = {{"Class", "QX_TT_CLASS_TB", 1, 1, -1}, {"Tutor", "QX_TT_TUTOR_TB", -1, 1, 1},
+                          {"Room", "QX_TT_ROOM_TB", 1, -1, 1}};
+    for (const Case& c : cases) {
+        const int owner = AddOwner(c.table, QStringLiteral("O'Brien"));
+        Choose(c.kind, owner, QStringLiteral("O'Brien"));
+        CTimetableCreation creation;
+        creation.CreateFromChoices();
+        const int id = creation.m_nNewViewId;
+        ASSERT_GT(id, 0) << c.kind;
+        EXPECT_EQ(app->m_nTimetableId, id);
+        EXPECT_EQ(Value("ViewBy", id).toString(), c.kind);
+        EXPECT_EQ(Value("Name", id).toString(), "O'Brien");
+        EXPECT_EQ(Value("TutorID", id).toInt(), c.tutor < 0 ? owner : 1) << c.kind;
+        EXPECT_EQ(Value("RoomID", id).toInt(), c.room < 0 ? owner : 1) << c.kind;
+        EXPECT_EQ(Value("ClassID", id).toInt(), c.cls < 0 ? owner : 1) << c.kind;
+        EXPECT_EQ(Value("SubjectID", id).toInt(), 1);
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(TimetableCreation, RowTakesTheStyleAndTheApplicationsElementStyles)
+{
+    ElementStyle* styles = app->m_Settings.m_ElementStyles;
+    styles[kTitleElement] = {"Title", "Courier", RGBRef(1, 2, 3), 30};
+    styles[kColumnHeaderElement] = {"ColumnHeader", "Verdana", RGBRef(255, 0, 0), 9};
+    styles[kRowHeaderElement] = {"RowHeader", "Tahoma", RGBRef(0, 0, 255), 11};
+    styles[kPeriodElement] = {"Period", "Times", RGBRef(0, 128, 0), 7};
+    Choose("Class", AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1")), QStringLiteral("Form 1"), "Musty");
+    CTimetableCreation creation;
+    creation.CreateFromChoices();
+    const int id = creation.m_nNewViewId;
+    struct Case { const char* column; QVariant value; };
+    const Case cases[] = {
+        {"Style", "Musty"}, {"FixedRowHeight", 50}, {"FixedColWidth", 50},
+        {"TitleFont", "Arial"}, {"TitleFontSize", 12}, {"TitleForeground", 197121},   // the title's font is fixed
+        {"ColHeadFont", "Verdana"}, {"ColHeadFontSize", 9}, {"ColHeadForeground", 255},
+        {"RowHeadFont", "Tahoma"}, {"RowHeadFontSize", 11}, {"RowHeadForeground", 16711680},
+        {"PeriodFont", "Times"}, {"PeriodFontSize", 7}, {"PeriodForeground", 32768},
+        {"UnavailableBackground", "10526880"}, {"UnavailableForeground", "4210752"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Value(c.column, id).toString(), c.value.toString()) << c.column;
+
+    TimetableViewSettings settings;
+    CTimetableCreation::ApplyStyleDefaults(QStringLiteral("No such style"), settings);
+    EXPECT_TRUE(settings.UnavailableBackground.isEmpty());
+    EXPECT_EQ(settings.TitleFont, "Courier");
+    EXPECT_EQ(settings.TitleFontSize, 30);
+}
+
+TEST_F(TimetableCreation, StyleWithoutARowStillGivesARowWithEmptyUnavailableColours)
+{
+    Choose("Room", AddOwner("QX_TT_ROOM_TB", QStringLiteral("Lab")), QStringLiteral("Lab"), "Home made");
+    CTimetableCreation creation;
+    creation.CreateFromChoices();
+    ASSERT_GT(creation.m_nNewViewId, 0);
+    EXPECT_EQ(Value("UnavailableBackground", creation.m_nNewViewId).toString(), "");
+    EXPECT_EQ(Value("Style", creation.m_nNewViewId).toString(), "Home made");
+}
+
+TEST_F(TimetableCreation, PeriodAndDayRowsFollowTheGroupsInOrder)
+{
+    Choose("Class", AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1")), QStringLiteral("Form 1"));
+    CTimetableCreation creation;
+    creation.CreateFromChoices();
+    const int id = creation.m_nNewViewId;
+    const QString periods = QStringLiteral("Select * from QX_TT_XTITLE_TB where TimeTableViewID = %1").arg(id);
+    EXPECT_EQ(Column(periods, "StartTime"), QStringList({" 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM",
+                                                         " 11:45:AM - 12:15:PM", " 9:30:AM - 9:15:AM"}));
+    EXPECT_EQ(Column(periods, "Duration"), QStringList({"60", "90", "30", "-15"}));
+    EXPECT_EQ(Column(QStringLiteral("Select * from QX_TT_YTITLE_TB where TimeTableViewID = %1").arg(id), "DOW"),
+              QStringList({"Mon", "Tue", "Wed"}));
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB")), 0) << "a new timetable is empty";
+}
+
+TEST_F(TimetableCreation, NewWindowIsTitledAndHeadedFromTheGroups)
+{
+    Choose("Tutor", AddOwner("QX_TT_TUTOR_TB", QStringLiteral("Ann Lee")), QStringLiteral("Ann Lee"));
+    CTimetableCreation creation;
+    creation.CreateFromChoices();
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CTimetableWindows::FrameOf(view)->windowTitle(), "Time Table For Tutor Ann Lee");
+    EXPECT_EQ(view->GetViewSettings().ViewBy, "Tutor");
+    EXPECT_EQ(view->GetViewSettings().TutorId, app->m_NewTimetable.m_nNewItemId);
+    const CGridCtrl* grid = view->Grid();
+    EXPECT_EQ(grid->GetRowCount(), 3 + 2);
+    EXPECT_EQ(grid->GetColumnCount(), 4 + 1);
+    EXPECT_EQ(grid->GetItemText(2, 0), "Mon");
+    EXPECT_EQ(grid->GetItemText(4, 0), "Wed");
+    EXPECT_EQ(grid->GetItemText(1, 2), " 10:00:AM - 11:30:AM");
+}
+
+TEST_F(TimetableCreation, EmptyGroupsGiveATimetableWithoutRowsOrColumns)
+{
+    dayGroup = AddDayGroup(QStringLiteral("None"), {});
+    hourGroup = AddHourGroup(QStringLiteral("None"), {});
+    Choose("Class", AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1")), QStringLiteral("Form 1"));
+    CTimetableCreation creation;
+    creation.CreateFromChoices();
+    EXPECT_GT(creation.m_nNewViewId, 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")) + db.Count(QStringLiteral("QX_TT_YTITLE_TB")), 0);
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(TimetableCreation, AnOwnerWithATimetableGetsNoSecondOne)
+{
+    const int owner = AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
+    Choose("Class", owner, QStringLiteral("Form 1"));
+    CTimetableCreation first;
+    first.CreateFromChoices();
+    const int rows = db.Count(QStringLiteral("QX_TT_XTITLE_TB"));
+    CTimetableCreation second;
+    second.CopyChoices();
+    second.CreateTimetableView(second.BuildViewSettings());
+    EXPECT_EQ(fake.LastText(), "TimeTable Already Exist");
+    EXPECT_EQ(second.m_nNewViewId, first.m_nNewViewId);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 1);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")), rows);
+}
+
+TEST_F(TimetableCreation, IconListIsRefreshedOnlyWhenThePreferenceAsks)
+{
+    for (int load : {0, 1}) {
+        app->m_Settings.m_Preferences.m_bLoadTimetableList = load;
+        app->m_arrTimetables.clear();
+        Choose("Room", AddOwner("QX_TT_ROOM_TB", QStringLiteral("Room %1").arg(load)), QStringLiteral("Room %1").arg(load));
+        CTimetableCreation creation;
+        creation.CreateFromChoices();
+        EXPECT_EQ(app->m_arrTimetables.size(), load == 1 ? 2 : 0) << load;
+    }
+}
+
+}  // namespace
