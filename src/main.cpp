@@ -10,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
+    Q_INIT_RESOURCE(skedra);
     QApplication::setApplicationName(QStringLiteral("Skedra"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/skedra.png")));

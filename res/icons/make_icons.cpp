@@ -451,6 +451,7 @@ void Background()
         p.drawRoundedRect(QRectF(2, 2, 68, 68), 12, 12);
         Logo(p, QRectF(10, 12, 52, 48));
     });
+    Save("icons/timetable.png", 16, 16, [](QPainter& p) { Sheet(p, QRectF(0.5, 1.5, 15, 13), QColor(40, 110, 200)); });
     Save("icons/skedra.png", 64, 64, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Vertical(QColor(60, 120, 210), QColor(30, 70, 150), 0, 64));

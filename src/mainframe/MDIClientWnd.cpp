@@ -66,7 +66,11 @@ CMDIClientWnd::CMDIClientWnd(QWidget* parent) : QMdiArea(parent)
 CMDIClientWnd::~CMDIClientWnd()
 {
     WriteSettings();
+    // The windows go with the area's own destruction; none of their signals may reach us then.
     viewport()->removeEventFilter(this);
+    for (QObject* child : m_children.keys())
+        child->disconnect(this);
+    m_children.clear();
     if (m_bOwnsTabsBar && m_pTabsBar)
         delete m_pTabsBar.data();
 }
@@ -130,6 +134,8 @@ void CMDIClientWnd::SetBackColour(COLORREF colour)
     if (m_pList) {
         QPalette palette = m_pList->palette();
         palette.setColor(QPalette::Base, ToQColor(colour));
+        // Names stay readable whatever colour the user chose.
+        palette.setColor(QPalette::Text, ToQColor(colour).lightness() < 128 ? Qt::white : Qt::black);
         m_pList->setPalette(palette);
         m_pList->SetBackground(&m_picture, &m_brush);
     }

@@ -28,6 +28,9 @@
 
 const QString CMainFrame::kAppTitle = QStringLiteral("Skedra");
 
+// The pictures and help pages live in a static library: register them before first use.
+static void InitResources() { Q_INIT_RESOURCE(skedra); }
+
 namespace {
 
 const QString kTipItemText = QStringLiteral("Ti&p of the Day...");
@@ -37,6 +40,7 @@ const QString kTipItemText = QStringLiteral("Ti&p of the Day...");
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), m_pShortcutManager(std::make_unique<CShortcutManager>())
 {
+    InitResources();
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(kAppTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/skedra.png")));
@@ -137,6 +141,7 @@ bool CMainFrame::CreateItemBar()
     bar->setProperty("controlId", IDW_ITEM_BAR);
     bar->setAllowedAreas(Qt::AllDockWidgetAreas);
     addDockWidget(Qt::LeftDockWidgetArea, bar);
+    resizeDocks({bar}, {210}, Qt::Horizontal);
     m_wndItemBar = bar;
     CSkedraApp::Get().m_pItemBar = bar;
     bar->ReloadAllLists();

@@ -47,7 +47,8 @@ bool RouteToView(int id)
     }
     // Commands the view answers by id, once it offers them.
     bool handled = false;
-    QMetaObject::invokeMethod(view, "OnCommand", Qt::DirectConnection, Q_RETURN_ARG(bool, handled), Q_ARG(int, id));
+    if (view->metaObject()->indexOfMethod("OnCommand(int)") >= 0)
+        QMetaObject::invokeMethod(view, "OnCommand", Qt::DirectConnection, Q_RETURN_ARG(bool, handled), Q_ARG(int, id));
     return handled;
 }
 
@@ -55,7 +56,7 @@ std::optional<bool> ViewCommandState(int id)
 {
     QWidget* view = ActiveView();
     int state = -1;   // -1 the view does not take it, 0 disabled, 1 enabled
-    if (view)
+    if (view && view->metaObject()->indexOfMethod("CommandState(int)") >= 0)
         QMetaObject::invokeMethod(view, "CommandState", Qt::DirectConnection, Q_RETURN_ARG(int, state),
                                   Q_ARG(int, id));
     if (state < 0)

@@ -15,6 +15,7 @@ CViewTabCtrl::CViewTabCtrl(QWidget* parent) : QTabBar(parent)
     setElideMode(Qt::ElideRight);
     setIconSize(QSize(16, 16));
     setUsesScrollButtons(true);
+    setFixedHeight(26);
     connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
         if (QMdiSubWindow* frame = TabFrame(index))
             emit TabActivated(frame);
@@ -47,7 +48,7 @@ COLORREF CViewTabCtrl::TextColor(int index) const
 QSize CViewTabCtrl::tabSizeHint(int index) const
 {
     const QSize base = QTabBar::tabSizeHint(index);
-    return {base.width() + 12, qMax(base.height(), 24)};
+    return {base.width() + 12, 24};
 }
 
 void CViewTabCtrl::mousePressEvent(QMouseEvent* event)

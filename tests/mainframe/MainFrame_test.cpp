@@ -1,0 +1,215 @@
+// The main window driven through its commands, keys and windows.
+#include "mainframe/FrameFixture.h"
+#include "mainframe/FrameCommands.h"
+#include "mainframe/TimeTableListCtrl.h"
+#include "mainframe/ViewManager.h"
+#include "mainframe/ViewTabCtrl.h"
+#include "resource.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+class MainFrameTest : public FrameFixture {};
+
+}  // namespace
+
+TEST_F(MainFrameTest, CreationBuildsTheBarsOfTheFrame)
+{
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra"));
+    EXPECT_EQ(frame->m_wndStatusBar->GetPaneCount(), 4);
+    EXPECT_EQ(frame->m_wndToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QStringList captions;
+    for (QAction* action : frame->m_wndToolBar->actions())
+        if (!action->isSeparator())
+            captions << action->iconText();
+    EXPECT_EQ(captions, (QStringList{"New", "Open", "Settings", "Subject", "Tutor", "Room", "Class", "Department",
+                                     "Help", "Video", "About"}));
+    ASSERT_NE(app->m_pItemBar, nullptr);
+    EXPECT_EQ(frame->m_wndItemBar, app->m_pItemBar.data());
+    EXPECT_EQ(frame->m_wndItemBar->windowTitle(), QStringLiteral("TimeTable Bar"));
+    EXPECT_EQ(frame->dockWidgetArea(frame->m_wndItemBar), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(app->m_pMdiArea.data(), frame->m_wndMDIClient);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&View", "Set&up", "&Tools", "&Help"}));
+    EXPECT_EQ(frame->CommandAction(ID_NEW_TIMETABLE)->statusTip(), QStringLiteral("Create a new time table"));
+    EXPECT_EQ(frame->CommandAction(ID_VIDEO_TUTORIALS)->toolTip(),
+              QStringLiteral("Goto Skedra How to Video Tutorials Website"));
+}
+
+TEST_F(MainFrameTest, MenusSwapOnFirstWindowAndLastClosedAndCaptionFollows)
+{
+    CSkedraView* view = Open("Form 1", "Class", 2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&View", "Set&up", "F&ormat", "&Tools", "&Period",
+                                         "&Window", "&Help"}));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra - Time Table For Class Form 1"));
+    Open("Ann Lee", "Tutor", 2);
+    EXPECT_TRUE(frame->IsTimetableMenuShown());
+    frame->m_wndMDIClient->currentSubWindow()->showMaximized();
+    QApplication::processEvents();
+    frame->OnIdleUpdate();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra - [Time Table For Tutor Ann Lee]"));
+    CloseAll();
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&View", "Set&up", "&Tools", "&Help"}));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra"));
+}
+
+TEST_F(MainFrameTest, CommandsAreRefusedWhileTheirRuleSaysNo)
+{
+    EXPECT_FALSE(frame->ExecuteCommand(ID_AUTO_FILL));
+    EXPECT_FALSE(frame->ExecuteCommand(ID_FILE_CLOSE));
+    Open("Lab", "Room", 2);
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_AUTO_FILL)) << "a room timetable is never auto-filled";
+    Open("Form 1", "Class", 2);
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_AUTO_FILL));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_CLOSE));
+    QApplication::processEvents();
+    EXPECT_EQ(frame->m_wndMDIClient->subWindowList().size(), 1);
+}
+
+TEST_F(MainFrameTest, F1OpensTheHelpPagesThroughTheUrlSeam)
+{
+    PressKey(frame->m_wndMDIClient, Qt::Key_F1);
+    ASSERT_EQ(fake.openedUrls.size(), 1);
+    const QString file = QUrl(fake.openedUrls[0]).toLocalFile();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("/index.html")));
+    EXPECT_TRUE(QFile::exists(file));
+    frame->ExecuteCommand(ID_VIDEO_TUTORIALS);
+    EXPECT_EQ(fake.openedUrls.last(), CFrameCommands::VideoTutorialsAddress());
+}
+
+TEST_F(MainFrameTest, AFailedHelpOpeningIsReported)
+{
+    fake.urlOpens = false;
+    frame->ExecuteCommand(ID_HELP_TOPICS);
+    EXPECT_EQ(fake.messages.size(), 1);
+}
+
+TEST_F(MainFrameTest, AcceleratorsActWhateverMenuIsShownButNotInsideAModalDialog)
+{
+    PressKey(frame->m_wndMDIClient, Qt::Key_F1);
+    EXPECT_EQ(fake.openedUrls.size(), 1);
+    QDialog dialog(frame.get());
+    QTimer::singleShot(0, &dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        PressKey(&dialog, Qt::Key_F1);
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(fake.openedUrls.size(), 1) << "a key inside a modal dialog never reaches the frame";
+}
+
+TEST_F(MainFrameTest, TipOfTheDayItemIsAddedToTheHelpMenuOnce)
+{
+    QMenu* help = nullptr;
+    for (QAction* action : frame->menuBar()->actions())
+        if (action->text() == QLatin1String("&Help"))
+            help = action->menu();
+    ASSERT_NE(help, nullptr);
+    emit help->aboutToShow();
+    emit help->aboutToShow();
+    int tips = 0;
+    for (QAction* action : help->actions())
+        tips += action == frame->CommandAction(ID_TIP_OF_THE_DAY);
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(help->actions().first(), frame->CommandAction(ID_TIP_OF_THE_DAY));
+    EXPECT_TRUE(help->actions().at(1)->isSeparator());
+}
+
+TEST_F(MainFrameTest, ACommandPromptCoversPaneZeroAndTheHintComesBack)
+{
+    frame->m_wndStatusBar->SetPaneText(0, QStringLiteral("Hot Keys -> Help(F1)"), RGBRef(0, 0, 255));
+    QStatusTipEvent prompt(frame->CommandAction(ID_BACKUP_DATA)->statusTip());
+    QApplication::sendEvent(frame.get(), &prompt);
+    EXPECT_EQ(frame->m_wndStatusBar->GetPaneText(0), QStringLiteral("Backup the database"));
+    QStatusTipEvent gone{QString()};
+    QApplication::sendEvent(frame.get(), &gone);
+    EXPECT_EQ(frame->m_wndStatusBar->GetPaneText(0), QStringLiteral("Hot Keys -> Help(F1)"));
+    EXPECT_EQ(frame->m_wndStatusBar->GetPaneColor(0), RGBRef(0, 0, 255));
+}
+
+TEST_F(MainFrameTest, CloseWithAutomaticBackupAndNoFolderKeepsTheWindowOpen)
+{
+    app->m_Settings.m_bAutoBackup = 1;
+    app->m_Settings.m_strBackupPath.clear();
+    Open("Form 1", "Class", 2);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select a backup Folder")});
+    EXPECT_EQ(frame->m_wndMDIClient->subWindowList().size(), 1) << "the timetable windows stay too";
+    app->m_Settings.m_bAutoBackup = 0;
+    EXPECT_TRUE(frame->close());
+}
+
+TEST_F(MainFrameTest, ItemBarSectionsFollowTheKind)
+{
+    struct Case {
+        const char* kind;
+        bool classShown, roomShown, tutorShown;
+    };
+    const Case cases[] = {{"Class", false, true, true}, {"Room", true, false, true}, {"Tutor", true, true, false}};
+    CItemBar& bar = *app->m_pItemBar;
+    for (const Case& c : cases) {
+        frame->ShowItemBarSections(QLatin1String(c.kind));
+        EXPECT_EQ(bar.IsSectionShown(ItemBarSection::Class), c.classShown) << c.kind;
+        EXPECT_EQ(bar.IsSectionShown(ItemBarSection::Room), c.roomShown) << c.kind;
+        EXPECT_EQ(bar.IsSectionShown(ItemBarSection::Tutor), c.tutorShown) << c.kind;
+        EXPECT_TRUE(bar.IsSectionShown(ItemBarSection::Subject)) << c.kind;
+    }
+    frame->ShowItemBarSections(QStringLiteral("Department"));
+    EXPECT_FALSE(bar.IsSectionShown(ItemBarSection::Tutor)) << "another text changes nothing";
+}
+
+TEST_F(MainFrameTest, FocusActiveGridFallsBackToTheIconListThenTheItemBar)
+{
+    frame->FocusActiveGrid();
+    EXPECT_EQ(QApplication::focusWidget(), frame->m_wndMDIClient->TimetableList());
+    fake.Clear();
+}
+
+TEST_F(MainFrameTest, WithoutTheIconListFocusActiveGridPutsTheFocusOnTheTutorEdit)
+{
+    frame.reset();
+    app->m_Settings.m_Preferences.m_bLoadTimetableList = 0;
+    BuildFrame();
+    EXPECT_EQ(frame->m_wndMDIClient->TimetableList(), nullptr);
+    EXPECT_TRUE(frame->ReloadTimetableList()) << "a refill without the list does nothing and does not fail";
+    frame->FocusActiveGrid();
+    EXPECT_EQ(QApplication::focusWidget(), app->m_pItemBar->m_editTutor);
+}
+
+// Writes a picture of the main window with a timetable open to the file named by
+// SKEDRA_SCREENSHOT (for looking at the finished window); skipped otherwise.
+TEST_F(MainFrameTest, PictureOfTheMainWindow)
+{
+    const QString target = qEnvironmentVariable("SKEDRA_SCREENSHOT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "set SKEDRA_SCREENSHOT to a .png path";
+    db.Exec("insert into QX_TT_SUBJECT_TB (Name) values ('Mathematics')");
+    db.Exec("insert into QX_TT_SUBJECT_TB (Name) values ('Physics')");
+    db.Exec("insert into QX_TT_TUTOR_TB (Name) values ('Omar Reyes')");
+    db.Exec("insert into QX_TT_ROOM_TB (Name) values ('Room 12')");
+    db.Exec("insert into QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, Duration, SpecialID) "
+            "values (2, 2, 2, 2, '9:00', 'Monday', 60, 5)");
+    db.Exec("insert into QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, Duration, SpecialID) "
+            "values (3, 2, 3, 3, '10:00', 'Tuesday', 60, 5)");
+    app->m_pItemBar->ReloadAllLists();
+    frame->resize(1400, 860);
+    Open("Form 1", "Class", 2);
+    QApplication::processEvents();
+    frame->m_wndStatusBar->SetPaneText(0, QStringLiteral("Hot Keys -> Help(F1)"), RGBRef(0, 0, 255));
+    frame->m_wndStatusBar->SetPaneText(1, QStringLiteral("New Time Table(Ctrl+N)"), RGBRef(0, 0, 255));
+    frame->m_wndStatusBar->SetPaneText(2, QStringLiteral("Open Time Table(Ctrl+O)"), RGBRef(0, 0, 255));
+    frame->m_wndStatusBar->SetPaneText(3, QStringLiteral("Monday March 09 2026, 10:30:15"), RGBRef(0, 0, 150));
+    frame->OnIdleUpdate();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->grab().save(target));
+}

@@ -1,0 +1,132 @@
+// The start-up sequence in its order with its failure paths, and the idle status panes.
+#include "app/SkedraApp.h"
+#include "app/Startup.h"
+#include "data/MachineStore.h"
+#include "mainframe/ColorStatusBar.h"
+#include "mainframe/MainFrame.h"
+#include "support/FakeServices.h"
+#include "support/TempDatabase.h"
+#include "support/TempSettings.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void Start(bool withDatabase = true)
+    {
+        if (withDatabase)
+            ASSERT_TRUE(MachineStore::Write(QStringLiteral("DBPath"), db.Path()));
+        app = std::make_unique<CSkedraApp>();
+        startup = std::make_unique<CStartup>(*app);
+        result = startup->InitInstance();
+    }
+    void TearDown() override
+    {
+        startup.reset();
+        if (app)
+            app->ExitInstance();
+        app.reset();
+    }
+
+    TempSettings ini;
+    TempDatabase db;
+    FakeServices fake;
+    std::unique_ptr<CSkedraApp> app;
+    std::unique_ptr<CStartup> startup;
+    bool result = false;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, ShowsEachStepAndEndsWithTheMaximisedMainWindow)
+{
+    db.Exec("insert into QX_TT_ROOM_TB (Name) values ('Lab')");   // not a first run
+    Start();
+    ASSERT_TRUE(result) << fake.Texts().join(" | ").toStdString();
+    EXPECT_EQ(startup->ProgressSteps(), (QStringList{"Initializing", "Checking database settings",
+                                                     "Opening the Database", "Applying default settings"}));
+    ASSERT_NE(startup->Frame(), nullptr);
+    EXPECT_EQ(app->m_pMainWnd.data(), startup->Frame());
+    EXPECT_TRUE(startup->Frame()->isMaximized());
+    EXPECT_FALSE(startup->Frame()->IsTimetableMenuShown());
+    EXPECT_TRUE(app->m_WaitDlg.isNull()) << "the progress window is gone";
+    EXPECT_FALSE(app->m_bFirstRun);
+    EXPECT_EQ(app->m_NewTimetable.m_nShowNewWizardStart, 1);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join(" | ").toStdString();
+}
+
+TEST_F(StartupTest, AMissingDatabaseThatIsNotFoundEndsWithTheRightsMessage)
+{
+    Start(false);   // no stored path, and the file dialog is cancelled
+    EXPECT_FALSE(result);
+    ASSERT_FALSE(fake.messages.isEmpty());
+    EXPECT_EQ(fake.LastText(), QStringLiteral("Error in opennig application,please check whether the user who is\n "
+                                              "login to windows is having appropriate rights.."));
+    EXPECT_EQ(startup->Frame(), nullptr);
+    EXPECT_EQ(startup->ProgressSteps().last(), QStringLiteral("Checking database settings"));
+}
+
+TEST_F(StartupTest, ADatabaseThatDoesNotOpenEndsWithItsMessage)
+{
+    QFile foreign(db.Folder() + QStringLiteral("/foreign.mdb"));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("this is not a database file at all, only some text that fills a page");
+    foreign.close();
+    ASSERT_TRUE(MachineStore::Write(QStringLiteral("DBPath"), foreign.fileName()));
+    Start(false);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(fake.LastText(), QStringLiteral("Error in Opening Database connection"));
+    EXPECT_EQ(startup->Frame(), nullptr);
+}
+
+TEST_F(StartupTest, AFirstRunLeavesTheFlagClearedAfterTheSetupWizardCommand)
+{
+    Start();   // the delivered database holds only the placeholder rows
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(app->m_bFirstRun);
+    EXPECT_FALSE(app->m_bInSetupWizard);
+}
+
+TEST_F(StartupTest, IdlePassesWriteTheHintsOnceAndTheClockEveryTime)
+{
+    db.Exec("insert into QX_TT_ROOM_TB (Name) values ('Lab')");
+    Start();
+    ASSERT_TRUE(result);
+    CColorStatusBar& bar = *startup->Frame()->m_wndStatusBar;
+    startup->OnIdle(0);
+    EXPECT_EQ(bar.GetPaneText(0), QStringLiteral("Hot Keys -> Help(F1)"));
+    EXPECT_EQ(bar.GetPaneText(1), QStringLiteral("New Time Table(Ctrl+N)"));
+    EXPECT_EQ(bar.GetPaneText(2), QStringLiteral("Open Time Table(Ctrl+O)"));
+    for (int pane = 0; pane < 3; ++pane)
+        EXPECT_EQ(bar.GetPaneColor(pane), RGBRef(0, 0, 255));
+    EXPECT_EQ(bar.GetPaneText(3), QStringLiteral("Monday March 09 2026, 10:30:15"));
+    EXPECT_EQ(bar.GetPaneColor(3), RGBRef(0, 0, 150));
+
+    bar.SetPaneText(1, QStringLiteral("Closing the database"), 0);
+    fake.now = QDateTime(QDate(2026, 12, 24), QTime(7, 5, 9));
+    startup->OnIdle(0);
+    EXPECT_EQ(bar.GetPaneText(1), QStringLiteral("Closing the database")) << "the hints are written once";
+    EXPECT_EQ(bar.GetPaneText(3), QStringLiteral("Thursday December 24 2026, 07:05:09"));
+    EXPECT_EQ(startup->IdleCount(), 2);
+}
+
+TEST_F(StartupTest, TheEventLoopBecomingIdleRunsTheIdlePass)
+{
+    db.Exec("insert into QX_TT_ROOM_TB (Name) values ('Lab')");
+    Start();
+    ASSERT_TRUE(result);
+    startup->StartIdleHandling();
+    const int before = startup->IdleCount();
+    QEventLoop loop;
+    // The loop must wait once to be idle: a timer that is not due yet makes it wait.
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GT(startup->IdleCount(), before);
+    EXPECT_EQ(startup->Frame()->m_wndStatusBar->GetPaneText(0), QStringLiteral("Hot Keys -> Help(F1)"));
+}
