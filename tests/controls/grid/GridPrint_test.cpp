@@ -397,3 +397,44 @@ TEST_F(GridPrintTest, PreviewShowsTheGridsPages)
     ASSERT_GT(grid.m_nPageCount, 1);
     EXPECT_EQ(shownPages, grid.m_nPageCount);
 }
+
+TEST_F(GridPrintTest, ScreenScaleBreaksWideGridsIntoPagesAcross)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 5, 29);
+    grid.m_bWysiwygPrinting = true;
+    const Job job = Record(grid);
+    const std::vector<int> widths(29, 60);
+    const int across = GridPrint::CountPages(widths, grid.m_nPageWidth);
+    ASSERT_GE(across, 2);
+    EXPECT_EQ(grid.m_nPagesAcross, across);
+    EXPECT_EQ(job.pageCount, across) << "one band of rows";
+    const int secondStarts = 1 + GridPrint::FirstRowOfPage(widths, grid.m_nPageWidth, 2);
+    EXPECT_EQ(job.On(1, "P1").size(), 1u);
+    EXPECT_EQ(job.On(2, "P1").size(), 0u);
+    EXPECT_EQ(job.On(2, QString("P%1").arg(secondStarts)).size(), 1u);
+    EXPECT_EQ(job.On(2, QString("P%1").arg(secondStarts - 1)).size(), 0u);
+    EXPECT_EQ(job.On(2, "D3").size(), 1u) << "the day column on every page across";
+    EXPECT_EQ(job.On(2, QString("r3c%1").arg(secondStarts)).size(), 1u);
+}
+
+TEST_F(GridPrintTest, HeaderNamesTheWindowAndTheProgram)
+{
+    QWidget window;
+    window.setWindowTitle("Time Table For Class 1A");
+    auto* grid = new PrintableGrid(0, 0, 0, 0, &window);
+    FillGrid(*grid, 2, 2);
+    RecordingDevice device;
+    QPainter painter(&device);
+    GridPrintInfo info;
+    info.m_rectDraw = QRect(0, 0, 600, 30);
+    grid->PrintHeader(&painter, &info);
+    painter.end();
+    const auto& texts = device.Engine().texts;
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, QString("Time Table For Class 1A"));
+    EXPECT_GT(texts[0].at.x(), 100);
+    EXPECT_LT(texts[0].at.x(), 300);
+    EXPECT_EQ(texts[1].text, QGuiApplication::applicationDisplayName());
+    EXPECT_GT(texts[1].at.x(), 450);
+}
