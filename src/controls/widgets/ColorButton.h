@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+class QPainter;
+
 class CColorButton : public QPushButton {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void DrawFrame(class QPainter& painter, const QRect& client) const;
+    void DrawFrame(QPainter& painter, const QRect& client) const;
     void DrawSwatch(QPainter& painter) const;
     void DrawCaption(QPainter& painter, const QRect& client) const;
 

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+class QPainter;
+
 class CColorComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -21,7 +23,7 @@ public:
     COLORREF ColorAt(int index) const;
 
     // Draws one entry as the list and the closed box show it.
-    static void DrawEntry(class QPainter& painter, const QRect& rect, const QString& text,
+    static void DrawEntry(QPainter& painter, const QRect& rect, const QString& text,
                           COLORREF color, bool selected, bool focused, bool enabled,
                           const QPalette& palette);
 

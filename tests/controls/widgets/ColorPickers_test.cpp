@@ -4,6 +4,7 @@
 #include "support/FakeServices.h"
 #include "WidgetEvents.h"
 
+#include <QAbstractItemView>
 #include <gtest/gtest.h>
 
 using namespace WidgetEvents;
@@ -114,4 +115,22 @@ TEST(ColorComboBox, TheClosedBoxShowsTheSelectedSwatch)
     const QImage blue = Paint(&combo);
     EXPECT_EQ(CountPixels(blue, QColor(0, 255, 0)), 0);
     EXPECT_GT(CountPixels(blue, QColor(0, 0, 255)), 40);
+}
+
+TEST(ColorComboBox, TheListDrawsEachEntrysSwatch)
+{
+    CColorComboBox combo;
+    combo.resize(160, 26);
+    combo.show();
+    combo.showPopup();
+    QAbstractItemView* view = combo.view();
+    view->scrollToTop();
+    const QImage list = Paint(view->viewport());
+    const QRect second = view->visualRect(combo.model()->index(1, 0));   // Classic 1
+    ASSERT_TRUE(second.isValid());
+    const QPoint inSwatch(second.left() + second.width() / 8, second.center().y());
+    EXPECT_EQ(PixelAt(list, inSwatch), QColor(207, 175, 183));
+    EXPECT_EQ(PixelAt(list, QPoint(second.left() + 2, second.top() + 2)), QColor(Qt::black))
+        << "the swatch's frame";
+    combo.hidePopup();
 }
