@@ -44,10 +44,13 @@ CNewChooseClassPage::CNewChooseClassPage(QWidget* parent)
 
 bool CNewChooseClassPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // Losing the focus to the combo's own pop-up is no loss of focus for the user.
-    if (watched == m_comboItem && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        OnSelChangeItem();
+    // The focus going to the combo's own pop-up or to another window (a message box) is
+    // not the user leaving the list.
+    if (watched == m_comboItem && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            OnSelChangeItem();
+    }
     return CNewWizardPage::eventFilter(watched, event);
 }
 

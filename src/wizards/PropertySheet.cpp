@@ -68,6 +68,12 @@ void CPropertySheet::SetWizardMode()
     UpdateTitle();
 }
 
+void CPropertySheet::SetTitle(const QString& caption)
+{
+    m_strCaption = caption;
+    UpdateTitle();
+}
+
 void CPropertySheet::AddPage(CPropertyPage* page)
 {
     if (!page || m_pages.contains(page))

@@ -36,6 +36,8 @@ public:
     ~CPropertySheet() override;
 
     void SetWizardMode();
+    // The sheet's caption (in wizard mode shown while the page has no caption of its own).
+    void SetTitle(const QString& caption);
     bool IsWizardMode() const { return m_bWizard; }
     // Adds a page at the end (not owned; the sheet takes it as a child while it lives and
     // hands it back on destruction).
@@ -47,6 +49,7 @@ public:
     int GetActiveIndex() const { return m_nActive; }
     // Shows the page as the user would reach it (the current page must let go first).
     bool SetActivePage(int index);
+    bool SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
     // Page shown first when the sheet opens (default 0).
     void SetStartPage(int index) { m_nStartPage = index; }
 

@@ -1,0 +1,84 @@
+// What the wizard, the dialogs and the creation do when the database fails under them:
+// the user is told, the step stops, and what was already written stays.
+#include "wizards/WizardWorld.h"
+
+#include "data/DbError.h"
+#include "wizards/CustomDaysDlg.h"
+#include "wizards/NewChooseClassPage.h"
+#include "wizards/NewTimeTableWizardSheet.h"
+#include "wizards/TimetableCreation.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+class DatabaseFailures : public WizardWorld {};
+
+TEST_F(DatabaseFailures, OwnerCheckShowsTheErrorAndKeepsThePage)
+{
+    AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
+    CNewTimeTableWizardSheet sheet;
+    sheet.show();
+    sheet.PressButton(CPropertySheet::Button::Next);
+    sheet.PressButton(CPropertySheet::Button::Next);
+    sheet.PressButton(CPropertySheet::Button::Next);
+    UserPicks(sheet.OwnerPage()->m_comboItem, QStringLiteral("Form 1"));
+    db.Exec(QStringLiteral("Drop table QX_TT_TIMETABLEVIEW_TB"));
+    fake.Clear();
+    sheet.PressButton(CPropertySheet::Button::Next);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.LastText().contains("no such table")) << fake.LastText().toStdString();
+    EXPECT_EQ(sheet.GetActivePage(), sheet.OwnerPage());
+}
+
+TEST_F(DatabaseFailures, AFailedFillLeavesAnEmptyOwnerList)
+{
+    db.Exec(QStringLiteral("Drop table QX_TT_ROOM_TB"));
+    app->m_NewTimetable.m_strNewViewBy = QStringLiteral("Room");
+    CNewChooseClassPage page;
+    page.FillItemCombo();
+    EXPECT_TRUE(fake.LastText().contains("no such table"));
+    EXPECT_EQ(page.m_comboItem->count(), 1) << "only the Create New... entry";
+    app->m_NewTimetable.m_strNewViewBy = QStringLiteral("Teacher");
+    page.FillItemCombo();
+    EXPECT_EQ(fake.LastText(), "Error occur while filling Combobox");
+    EXPECT_EQ(page.m_comboItem->count(), 0);
+}
+
+TEST_F(DatabaseFailures, CustomDaysKeepsTheGroupRowWhenItsItemsCannotBeWritten)
+{
+    db.Exec(QStringLiteral("Drop table QX_TT_DOW_TEMPLATE_ITEM_TB"));
+    CCustomDaysDlg dlg;
+    dlg.show();
+    dlg.m_editTitle->setText(QStringLiteral("Week"));
+    dlg.OnAddDay();
+    dlg.accept();
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_TRUE(fake.Texts().first().contains("no such table"));
+    EXPECT_EQ(fake.LastText(), "Error while Adding Days to Table");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_TB where Name = 'Week'")), 1);
+    fake.Clear();
+    dlg.accept();
+    EXPECT_EQ(fake.LastText(), "Day Group Already Exist... Choose another Title");
+}
+
+TEST_F(DatabaseFailures, PeriodRowsFailingStillLeaveTheTimetableAndItsDays)
+{
+    ShowClientArea();
+    NewTimetableChoices& choices = app->m_NewTimetable;
+    choices = {1, "Musty", "Class", AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1")), "Form 1",
+               AddDayGroup(QStringLiteral("Week"), {"Mon", "Tue"}),
+               AddHourGroup(QStringLiteral("Day"), {" 9:00:AM - 10:00:AM"})};
+    db.Exec(QStringLiteral("Drop table QX_TT_XTITLE_TB"));
+    CTimetableCreation creation;
+    creation.CreateFromChoices();
+    // The period rows report the system's text for the error's code, not its description.
+    EXPECT_EQ(fake.Texts(), QStringList({CDbError(1, QStringLiteral("no such table")).ErrorMessage()}));
+    EXPECT_GT(creation.m_nNewViewId, 0);
+    EXPECT_EQ(app->m_nTimetableId, creation.m_nNewViewId);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_YTITLE_TB where TimeTableViewID = %1").arg(creation.m_nNewViewId)), 2);
+}
+
+}  // namespace
