@@ -5,8 +5,13 @@
 #include "mainframe/ViewManager.h"
 #include "mainframe/ViewTabCtrl.h"
 #include "resource.h"
+#include "controls/widgets/ListCtrlEx.h"
+#include "timetable/OpenTimeTableDlg.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,6 +152,37 @@ TEST_F(MainFrameTest, CloseWithAutomaticBackupAndNoFolderKeepsTheWindowOpen)
     EXPECT_EQ(frame->m_wndMDIClient->subWindowList().size(), 1) << "the timetable windows stay too";
     app->m_Settings.m_bAutoBackup = 0;
     EXPECT_TRUE(frame->close());
+}
+
+TEST_F(MainFrameTest, CloseWithAutomaticBackupCopiesTheDatabaseIntoTheFolder)
+{
+    QTemporaryDir backups;
+    app->m_Settings.m_bAutoBackup = -1;
+    app->m_Settings.m_strBackupPath = backups.path() + QStringLiteral("/o'neil backups");
+    ASSERT_TRUE(QDir().mkpath(app->m_Settings.m_strBackupPath));
+    EXPECT_TRUE(frame->close()) << fake.Texts().join(" | ").toStdString();
+    QFile copy(app->m_Settings.m_strBackupPath + QStringLiteral("/Skedra.mdb"));
+    ASSERT_TRUE(copy.exists());
+    EXPECT_EQ(copy.size(), QFileInfo(db.Path()).size());
+}
+
+TEST_F(MainFrameTest, OpenTimeTableOpensTheChosenOneAndShowsTheSectionsOfItsKind)
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<COpenTimeTableDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->List()->GetItemCount(); ++i)
+            if (dialog->List()->GetItemText(i, 0) == QLatin1String("Ann Lee"))
+                dialog->List()->SetItemSelected(i, true);
+        dialog->OnOK();
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_OPEN_TIMETABLE));
+    QApplication::processEvents();
+    frame->OnIdleUpdate();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra - Time Table For Tutor Ann Lee"));
+    EXPECT_FALSE(app->m_pItemBar->IsSectionShown(ItemBarSection::Tutor));
+    EXPECT_TRUE(app->m_pItemBar->IsSectionShown(ItemBarSection::Class));
+    EXPECT_TRUE(frame->IsTimetableMenuShown());
 }
 
 TEST_F(MainFrameTest, ItemBarSectionsFollowTheKind)
