@@ -29,6 +29,13 @@ void ShowFailure(const QString& text, QObject* owner)
     Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, owner);
 }
 
+void PlaceControl(QWidget* control, const QRect& rect)
+{
+    control->setGeometry(rect);
+    control->show();
+    control->update();
+}
+
 template <typename Work>
 void ReportingDbDescription(QObject* owner, Work work)
 {
@@ -236,11 +243,8 @@ bool CItemBar::LayoutSections(const QRect& barRect, const QString& kind)
 {
     const auto places = LayoutItemBarSections(barRect.width(), barRect.height(), !kind.isEmpty(), ShownSections());
     for (const ItemBarSectionPlace& place : places) {
-        for (QWidget* control : {static_cast<QWidget*>(EditOf(place.section)), static_cast<QWidget*>(ListOf(place.section))}) {
-            control->setGeometry(control == EditOf(place.section) ? place.edit : place.list);
-            control->show();
-            control->update();
-        }
+        PlaceControl(EditOf(place.section), place.edit);
+        PlaceControl(ListOf(place.section), place.list);
     }
     if (parentWidget())
         parentWidget()->update();
@@ -272,7 +276,7 @@ void CItemBar::MoveFocusOn(QWidget* from)
     // Edit and list of each section in turn; hidden sections are passed over, and after
     // the last shown control the focus goes back to the timetable.
     QWidget* const cycle[] = {m_editSubject, m_listSubject, m_editClass, m_listClass,
-                                    m_editRoom,    m_listRoom,    m_editTutor, m_listTutor};
+                              m_editRoom,    m_listRoom,    m_editTutor, m_listTutor};
     const auto* at = std::find(std::begin(cycle), std::end(cycle), from);
     if (at == std::end(cycle))
         return;
