@@ -317,3 +317,22 @@ TEST_F(ItemBarPlacementTest, PlacingAClassShowsTheSectionsOfTheViewWorkedIn)
     EXPECT_EQ(kinds.constLast(), "Room");
     EXPECT_EQ(app->m_pActiveView, CTimetableWindows::GetActiveTimetableView());
 }
+
+TEST_F(ItemBarPlacementTest, ASubjectThatCannotBeRecordedIsReportedAndNotPlaced)
+{
+    Open("Form 1", "Class", 2);
+    Place(bar->m_listTutor, "Bob Roy");
+    // The record of taught subjects goes away while the question is up.
+    fake.onMessage = [this](const Platform::MessageRequest& request) {
+        if (request.buttons == Platform::Buttons::YesNo)
+            db.Exec("drop table QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB");
+    };
+    fake.answers = {Answer::Yes};
+    Place(bar->m_listSubject, "Maths");
+    fake.onMessage = nullptr;
+    const QStringList texts = fake.Texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(" / ").toStdString();
+    EXPECT_TRUE(texts[1].contains("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB")) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], "Cannot Add this Subject");
+    EXPECT_EQ(CellText(), "Bob Roy||");
+}
