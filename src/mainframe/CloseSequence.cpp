@@ -1,5 +1,6 @@
 #include "mainframe/CloseSequence.h"
 
+#include "app/DatabaseFileBackup.h"
 #include "app/SkedraApp.h"
 #include "mainframe/DatabaseFileLink.h"
 #include "platform/PlatformServices.h"
@@ -8,14 +9,6 @@ DatabaseFileOps CCloseSequence::DefaultOps()
 {
     return {[](const QString& from, const QString& to) { return DatabaseFileLink::CopyDatabaseFile(from, to); },
             [] { DatabaseFileLink::CompactDatabase(); }};
-}
-
-QString CCloseSequence::BackupTarget(const QString& folder)
-{
-    QString target = folder;
-    if (!target.endsWith(QLatin1Char('/')))
-        target += QLatin1Char('/');
-    return target + QStringLiteral("Skedra.mdb");
 }
 
 bool CCloseSequence::Run(CSkedraApp& app, const DatabaseFileOps& ops)
@@ -29,7 +22,7 @@ bool CCloseSequence::Run(CSkedraApp& app, const DatabaseFileOps& ops)
                                   Platform::Buttons::Ok, owner);
                 return false;
             }
-            if (!ops.copy(app.m_DbRegistry.m_strDbPath, BackupTarget(folder))) {
+            if (!ops.copy(app.m_DbRegistry.m_strDbPath, CDatabaseFileBackup::BackupFileIn(folder))) {
                 Platform::Message(QStringLiteral("Select the Path of backup \n Database in Default Settings"),
                                   Platform::Icon::None, Platform::Buttons::Ok, owner);
                 return false;

@@ -16,9 +16,6 @@ class CCloseSequence {
 public:
     // The operations of the backup and compaction code.
     static DatabaseFileOps DefaultOps();
-    // The backup file inside the folder: the folder, a separator unless it ends in one,
-    // then "Skedra.mdb".
-    static QString BackupTarget(const QString& folder);
     // False when the window must stay open (the message has been shown).
     static bool Run(CSkedraApp& app, const DatabaseFileOps& ops);
 };

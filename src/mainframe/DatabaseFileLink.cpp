@@ -1,8 +1,12 @@
 #include "mainframe/DatabaseFileLink.h"
 
+#include "app/DatabaseFileBackup.h"
 #include "app/DatabaseFileCompactor.h"
 #include "app/DatabaseFileCopy.h"
+#include "app/DatabaseFileRestore.h"
 #include "app/SkedraApp.h"
+#include "mainframe/MainFrame.h"
+#include "timetable/ItemBar.h"
 
 namespace DatabaseFileLink {
 
@@ -13,8 +17,24 @@ bool CopyDatabaseFile(const QString& from, const QString& to)
 
 void CompactDatabase() { CDatabaseFileCompactor(CSkedraApp::Get()).CompactDatabase(); }
 
-// Backup Data and Restore Data are still to come; their commands do nothing yet.
-void OnBackupData() {}
-void OnRestoreData() {}
+void OnBackupData() { CDatabaseFileBackup(CSkedraApp::Get()).OnBackupData(); }
+
+void OnRestoreData()
+{
+    DatabaseFileHooks hooks;
+    hooks.setMessageLine = [](const QString& text) {
+        if (CMainFrame* frame = CMainFrame::Get())
+            frame->SetMessageText(text);
+    };
+    hooks.reloadAllLists = [] {
+        CSkedraApp& app = CSkedraApp::Get();
+        return app.m_pItemBar ? app.m_pItemBar->ReloadAllLists() : true;
+    };
+    hooks.reloadTimetableList = [] {
+        CMainFrame* frame = CMainFrame::Get();
+        return frame ? frame->ReloadTimetableList() : true;
+    };
+    CDatabaseFileRestore(CSkedraApp::Get(), hooks).OnRestoreData();
+}
 
 }  // namespace DatabaseFileLink

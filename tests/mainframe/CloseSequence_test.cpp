@@ -32,14 +32,6 @@ protected:
 
 }  // namespace
 
-TEST(CloseSequenceTarget, OneSeparatorBetweenFolderAndFile)
-{
-    EXPECT_EQ(CCloseSequence::BackupTarget(QStringLiteral("/srv/backups/")), QStringLiteral("/srv/backups/Skedra.mdb"));
-    EXPECT_EQ(CCloseSequence::BackupTarget(QStringLiteral("/srv/backups")), QStringLiteral("/srv/backups/Skedra.mdb"));
-    EXPECT_EQ(CCloseSequence::BackupTarget(QStringLiteral("/srv/o'neil backups")),
-              QStringLiteral("/srv/o'neil backups/Skedra.mdb"));
-}
-
 TEST_F(CloseSequenceTest, BackupThenCompactionThenClose)
 {
     app->m_Settings.m_bAutoBackup = -1;   // as the database gives yes

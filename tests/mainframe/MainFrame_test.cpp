@@ -166,6 +166,15 @@ TEST_F(MainFrameTest, CloseWithAutomaticBackupCopiesTheDatabaseIntoTheFolder)
     EXPECT_EQ(copy.size(), QFileInfo(db.Path()).size());
 }
 
+TEST_F(MainFrameTest, CtrlBBacksTheDatabaseUpIntoTheChosenFolder)
+{
+    QTemporaryDir backups;
+    fake.folders.push_back({2, backups.path()});
+    PressKey(frame->m_wndMDIClient, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(fake.folderTitles.size(), 1);
+    EXPECT_TRUE(QFile::exists(backups.path() + QStringLiteral("/Skedra.mdb"))) << fake.Texts().join(" | ").toStdString();
+}
+
 TEST_F(MainFrameTest, OpenTimeTableOpensTheChosenOneAndShowsTheSectionsOfItsKind)
 {
     QTimer::singleShot(0, [] {
