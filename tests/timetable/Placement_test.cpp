@@ -58,6 +58,23 @@ TEST_F(PlacementTest, ClassAndRoomPlacedFromATutorTimetable)
               QStringLiteral("1B\nMaths\nR2"));
 }
 
+TEST_F(PlacementTest, ClassTutorAndSubjectPlacedFromARoomTimetable)
+{
+    CSkedraView* view = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(CPlacement::PlaceClass(QStringLiteral("1B"), Row(0), Col(2)));
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Jones"), Row(0), Col(2)));
+    ASSERT_TRUE(CPlacement::PlaceSubject(QStringLiteral("Art"), Row(0), Col(2)));
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(2)), QStringLiteral("Jones\nArt\n1B"));
+    EXPECT_EQ(SlotAt("RoomID", roomR1, kPeriods[2], kDays[0]),
+              QStringLiteral("%1,%2,%3,%4,45,5").arg(art).arg(class1B).arg(jones).arg(roomR1));
+    // Replacing the tutor keeps the class and the subject of the cell.
+    Result() = 0;
+    EXPECT_FALSE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(2)));   // Smith does not teach Art
+    EXPECT_EQ(Result(), 2);
+    EXPECT_EQ(SlotCount(), 1);
+}
+
 TEST_F(PlacementTest, EveryClashIsRefusedWithCodeOneAndWritesNothing)
 {
     // Smith teaches 1A on Monday at 09:00; Jones's room R2 is booked by 1B at the same time.

@@ -3,6 +3,7 @@
 #include "TimetableWorld.h"
 
 #include "app/SkedraDoc.h"
+#include "timetable/Placement.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableHooks.h"
@@ -14,6 +15,8 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 
 using namespace timetable_test;
 
@@ -162,17 +165,48 @@ TEST_F(SkedraViewTest, FocusOnATimetableOffersTheOtherKindsAndOnAReportHidesTheB
     EXPECT_EQ(app->m_nTimetableId, classTt);
 }
 
-TEST_F(SkedraViewTest, ContextMenuOffersTheEditCommands)
+TEST_F(SkedraViewTest, RightClickOnTheGridShowsTheEditMenu)
 {
     CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
     ASSERT_NE(view, nullptr);
-    std::unique_ptr<QMenu> menu(view->CreateContextMenu());
     QStringList texts;
-    for (QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            texts << action->text();
-    }
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* action : popup->actions()) {
+                if (!action->isSeparator())
+                    texts << action->text();
+            }
+            popup->close();
+        }
+    });
+    QRect cell;
+    ASSERT_TRUE(view->Grid()->GetCellRect(Row(1), Col(1), &cell));
+    QWidget* viewport = view->Grid()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(), viewport->mapToGlobal(cell.center()));
+    QApplication::sendEvent(viewport, &event);
     EXPECT_EQ(texts, (QStringList{"Cu&t", "&Copy", "&Paste", "C&lear", "Select &All", "&Find", "&Replace"}));
+}
+
+TEST_F(SkedraViewTest, ACellClickedWithTheMouseTakesThePlacement)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    QRect cell;
+    ASSERT_TRUE(view->Grid()->GetCellRect(Row(1), Col(2), &cell));
+    QWidget* viewport = view->Grid()->viewport();
+    const QPoint at = cell.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    ASSERT_EQ(CTimetableWindows::GetFocusRow(), Row(1));
+    ASSERT_EQ(CTimetableWindows::GetFocusColumn(), Col(2));
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), CTimetableWindows::GetFocusRow(),
+                                       CTimetableWindows::GetFocusColumn()));
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(2)), QStringLiteral("Smith\n\n"));
+    EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[2], kDays[1]), QStringLiteral("1,%1,%2,1,45,5").arg(class1A).arg(smith));
 }
 
 TEST_F(SkedraViewTest, ClearScreenClosesEveryTimetableWindow)
