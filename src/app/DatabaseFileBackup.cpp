@@ -1,0 +1,45 @@
+#include "app/DatabaseFileBackup.h"
+
+#include "app/DatabaseFileCopy.h"
+#include "app/DatabaseFileWaitCursor.h"
+#include "app/FolderBrowser.h"
+#include "app/SkedraApp.h"
+#include "platform/PlatformServices.h"
+
+QString CDatabaseFileBackup::BackupFileIn(const QString& folder)
+{
+    QString file = folder;
+    if (!file.endsWith(QLatin1Char('/')))
+        file += QLatin1Char('/');
+    return file + QStringLiteral("Skedra.mdb");
+}
+
+void CDatabaseFileBackup::Show(const QString& text) const
+{
+    Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, m_app.MessageOwner());
+}
+
+void CDatabaseFileBackup::OnBackupData()
+{
+    try {
+        CDatabaseFileWaitCursor wait;
+        CFolderBrowser browser;
+        browser.SetTitle(QStringLiteral("Select the Backup Folder"));
+        QString folder;
+        switch (browser.Browse(m_app.m_pMainWnd.data(), &folder)) {
+        case CFolderBrowser::Cancelled:
+            Show(QStringLiteral("Operation cancelled."));
+            return;
+        case CFolderBrowser::NoFileSystemPath:
+            Show(QStringLiteral("The shell did not return a path for the selected item!"));
+            return;
+        default:
+            break;
+        }
+        const bool copied = CDatabaseFileCopy::CopyDatabaseFile(m_app.m_DbRegistry.m_strDbPath,
+                                                                BackupFileIn(folder), m_app.MessageOwner());
+        Show(copied ? QStringLiteral("Backup Succesfull........") : QStringLiteral("Backup Failed......"));
+    } catch (...) {
+        Show(QStringLiteral("Unknown Error"));
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Backup Data: copies the database file into a folder the user picks.
+#include <QString>
+
+class CSkedraApp;
+
+class CDatabaseFileBackup {
+public:
+    explicit CDatabaseFileBackup(CSkedraApp& app) : m_app(app) {}
+
+    // The command's handler (Backup Data, Ctrl+B). The database stays open.
+    void OnBackupData();
+
+    // The backup file in a folder: the folder, "/" unless it ends with one, "Skedra.mdb".
+    static QString BackupFileIn(const QString& folder);
+
+private:
+    void Show(const QString& text) const;
+
+    CSkedraApp& m_app;
+};

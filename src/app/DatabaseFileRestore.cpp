@@ -1,0 +1,162 @@
+#include "app/DatabaseFileRestore.h"
+
+#include "app/DatabaseFileWaitCursor.h"
+#include "app/SkedraApp.h"
+#include "data/AdoConnection.h"
+#include "data/DbError.h"
+#include "data/MachineStore.h"
+#include "platform/PlatformServices.h"
+#include "timetable/ItemBar.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <sqlite3.h>
+
+namespace {
+const QString kDbPath = QStringLiteral("DBPath");
+}
+
+CDatabaseFileRestore::CDatabaseFileRestore(CSkedraApp& app, DatabaseFileHooks hooks)
+    : m_app(app), m_hooks(std::move(hooks))
+{
+}
+
+void CDatabaseFileRestore::Show(const QString& text, Platform::Icon icon) const
+{
+    Platform::Message(text, icon, Platform::Buttons::Ok, m_app.MessageOwner());
+}
+
+void CDatabaseFileRestore::SetMessageLine(const QString& text)
+{
+    if (m_hooks.setMessageLine)
+        m_hooks.setMessageLine(text);
+}
+
+// The same dialog as the search for a missing database at start-up.
+std::optional<QString> CDatabaseFileRestore::ChooseFile()
+{
+    Platform::FileDialogRequest request;
+    request.title = QStringLiteral("Find database Skedra.mdb");
+    request.filter = QStringLiteral("Access Database (Skedra.mdb)");
+    request.initialPath = QDir::currentPath();
+    request.owner = m_app.MessageOwner();
+    const auto chosen = Platform::Get().OpenFileName(request);
+    if (!chosen) {
+        Show(QStringLiteral("Database path is incorrect"), Platform::Icon::Error);
+        return std::nullopt;
+    }
+    return QFileInfo(*chosen).absoluteFilePath();
+}
+
+// Opens the file on a connection of its own, asking for its password as the start-up does
+// when the current one does not open it. The password is kept in memory only.
+bool CDatabaseFileRestore::CheckFile(const QString& path, QString& password)
+{
+    CAdoConnection probe;
+    const QString connection = m_app.m_DbRegistry.m_strConStrg + QStringLiteral("Data Source=") + path;
+    for (;;) {
+        try {
+            probe.Open(connection, m_app.m_Settings.m_Credentials.m_strUserName, password);
+            probe.Close();
+            return true;
+        } catch (const CDbError& error) {
+            const bool mayBeKeyed = error.Code() == SQLITE_NOTADB && QFileInfo(path).size() > 0;
+            if (mayBeKeyed) {
+                const auto answer = Platform::Get().AskPassword(QStringLiteral("Enter the database password"),
+                                                                m_app.MessageOwner());
+                if (answer && !answer->isEmpty() && *answer != password) {
+                    password = *answer;
+                    continue;
+                }
+            }
+            m_app.ShowDbDescription(error);
+            return false;
+        }
+    }
+}
+
+// Their IDs belong to the old file: every timetable window goes before the switch.
+bool CDatabaseFileRestore::CloseTimetableWindows()
+{
+    if (QMdiArea* area = m_app.m_pMdiArea.data()) {
+        area->closeAllSubWindows();
+        for (const QMdiSubWindow* window : area->subWindowList()) {
+            if (window->isVisible())
+                return false;   // a window refused to close
+        }
+    }
+    m_app.m_pActiveView.clear();
+    m_app.m_nTimetableId = 0;
+    return true;
+}
+
+bool CDatabaseFileRestore::SwitchTo(const QString& path, const QString& password)
+{
+    SetMessageLine(QStringLiteral("Closing the database"));
+    m_app.m_Connection.Close();
+    SetMessageLine(QStringLiteral("Opening the database"));
+    m_app.m_DbRegistry.m_strDbPath = path;
+    m_app.m_strProvider = m_app.m_DbRegistry.m_strConStrg;
+    m_app.m_strDataSource = QStringLiteral("Data Source=") + path;
+    m_app.m_strConnection = m_app.m_strProvider + m_app.m_strDataSource;
+    m_app.m_Settings.m_Credentials.m_strPassword = password;
+    return m_app.OpenDatabase();
+}
+
+void CDatabaseFileRestore::Restore(const Location& previous)
+{
+    MachineStore::Write(kDbPath, previous.dbPath);
+    m_app.m_DbRegistry.m_strDbPath = previous.dbPath;
+    m_app.m_strProvider = previous.provider;
+    m_app.m_strDataSource = previous.dataSource;
+    m_app.m_strConnection = previous.connection;
+    m_app.m_Settings.m_Credentials.m_strPassword = previous.password;
+    m_app.OpenDatabase();
+}
+
+void CDatabaseFileRestore::ReloadLists()
+{
+    if (m_hooks.reloadAllLists)
+        m_hooks.reloadAllLists();
+    else if (CItemBar* bar = m_app.m_pItemBar.data())
+        bar->ReloadAllLists();
+    if (m_hooks.reloadTimetableList)
+        m_hooks.reloadTimetableList();
+}
+
+void CDatabaseFileRestore::OnRestoreData()
+{
+    try {
+        const auto chosen = ChooseFile();
+        if (!chosen)
+            return;
+        CDatabaseFileWaitCursor wait;
+        QString password = m_app.m_Settings.m_Credentials.m_strPassword;
+        if (!CheckFile(*chosen, password)) {
+            Show(QStringLiteral("Error in Opening Database connection"));
+            return;
+        }
+        if (!CloseTimetableWindows())
+            return;
+        const Location previous{m_app.m_DbRegistry.m_strDbPath, m_app.m_strProvider, m_app.m_strDataSource,
+                                m_app.m_strConnection, m_app.m_Settings.m_Credentials.m_strPassword};
+        if (!MachineStore::Write(kDbPath, *chosen))
+            return;   // the path cannot be stored: the program stays on its database
+        if (!SwitchTo(*chosen, password)) {
+            Show(QStringLiteral("Error in Opening Database connection"));
+            Restore(previous);
+            return;
+        }
+        SetMessageLine(QStringLiteral("Applying default settings"));
+        if (!m_app.ApplyDefaultSettings()) {
+            Show(QStringLiteral("Error in loading default settings"));
+            return;
+        }
+        ReloadLists();
+    } catch (const std::exception& error) {
+        Show(QString::fromUtf8(error.what()).left(255));
+    } catch (...) {
+        Show(QStringLiteral("Generic Error Occoured"));
+    }
+}
