@@ -1012,7 +1012,10 @@ bool CGridCtrl::focusNextPrevChild(bool next)
 
 void CGridCtrl::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsValidCell(m_focusCell)) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    // Tab belongs to the focus chain unless the grid takes it.
+    const bool wanted = !tab || (m_bHandleTabKey && !(event->modifiers() & Qt::ControlModifier));
+    if (!IsValidCell(m_focusCell) || !wanted) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }

@@ -1,0 +1,237 @@
+// Mouse input on a timetable-shaped grid, driven by real events on its viewport.
+#include "GridTestSupport.h"
+#include "support/FakeServices.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridMouseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeTimetableGrid(grid, 6, 10);
+        ShowGrid(grid, 500, 400);
+        recorder.Attach(grid);
+    }
+    std::vector<GridCellPos> Selected() const
+    {
+        std::vector<GridCellPos> cells;
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            for (int c = 0; c < grid.GetColumnCount(); ++c)
+                if (grid.IsCellSelected(r, c))
+                    cells.push_back({r, c});
+        return cells;
+    }
+    CGridCtrl grid;
+    NotifyRecorder recorder;
+};
+
+TEST_F(GridMouseTest, HeaderClicksSelectColumnsRowsOrAll)
+{
+    struct Case { const char* name; int row, col; GridCellRange selected; } cases[] = {
+        {"period header selects its column", 1, 3, Range(2, 3, 7, 3)},
+        {"day header selects its row", 4, 0, Range(4, 1, 4, 10)},
+        {"corner selects every cell", 1, 0, Range(2, 1, 7, 10)},
+        {"title selects every cell", 0, 4, Range(2, 1, 7, 10)},
+    };
+    for (const auto& c : cases) {
+        Click(grid, CellCentre(grid, c.row, c.col));
+        const GridCellRange& s = c.selected;
+        EXPECT_EQ(grid.GetSelectedCellRange(), s) << c.name;
+        EXPECT_EQ(grid.GetSelectedCount(), s.Count()) << c.name;
+        EXPECT_EQ(grid.GetFocusCell(), GridCellPos(2, 1)) << c.name;
+    }
+}
+
+TEST_F(GridMouseTest, ShiftExtendsCtrlAddsAndCtrlOnSelectedDeselects)
+{
+    Click(grid, CellCentre(grid, 2, 1));
+    Click(grid, CellCentre(grid, 4, 3), Qt::ShiftModifier);
+    EXPECT_EQ(grid.GetSelectedCellRange(), Range(2, 1, 4, 3));
+    EXPECT_EQ(grid.GetSelectedCount(), 9);
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 3));
+
+    Click(grid, CellCentre(grid, 6, 8), Qt::ControlModifier);
+    EXPECT_EQ(grid.GetSelectedCount(), 10);
+    EXPECT_TRUE(grid.IsCellSelected(6, 8));
+
+    Click(grid, CellCentre(grid, 3, 2), Qt::ControlModifier);
+    EXPECT_FALSE(grid.IsCellSelected(3, 2));
+    EXPECT_EQ(grid.GetSelectedCount(), 9);
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 2));
+}
+
+TEST_F(GridMouseTest, ClickOnASelectedCellKeepsTheFocusAndSelectsOnlyIt)
+{
+    Click(grid, CellCentre(grid, 2, 1));
+    Click(grid, CellCentre(grid, 3, 3), Qt::ShiftModifier);
+    Click(grid, CellCentre(grid, 2, 2));
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 3));
+    EXPECT_EQ(Selected(), (std::vector<GridCellPos>{{2, 2}}));
+}
+
+TEST_F(GridMouseTest, DraggingSelectsARectangleAndMovesTheFocus)
+{
+    SendMouse(grid, QEvent::MouseButtonPress, CellCentre(grid, 2, 1), Qt::LeftButton);
+    Move(grid, CellCentre(grid, 3, 2), Qt::LeftButton);
+    Move(grid, CellCentre(grid, 4, 3), Qt::LeftButton);
+    SendMouse(grid, QEvent::MouseButtonRelease, CellCentre(grid, 4, 3), Qt::LeftButton);
+    EXPECT_EQ(grid.GetSelectedCellRange(), Range(2, 1, 4, 3));
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 3));
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
+}
+
+TEST_F(GridMouseTest, AClickNotifiesAndPostsTheCommand)
+{
+    grid.SetDlgCtrlID(4711);
+    std::vector<int> commands;
+    QObject::connect(&grid, &CGridCtrl::GridCommand, [&](int id) { commands.push_back(id); });
+    Click(grid, CellCentre(grid, 3, 3));
+    ASSERT_EQ(recorder.records.size(), 3u);
+    EXPECT_EQ(recorder.records[0].code, GRID_NOTIFY_SELCHANGING);
+    EXPECT_EQ(recorder.records[1].code, GRID_NOTIFY_SELCHANGED);
+    EXPECT_EQ(recorder.records[2].code, NM_CLICK);
+    EXPECT_EQ(recorder.records[2].row, 3);
+    EXPECT_TRUE(commands.empty());   // posted, not sent
+    QApplication::processEvents();
+    EXPECT_EQ(commands, std::vector<int>{4711});
+}
+
+TEST_F(GridMouseTest, RightClickMovesTheFocusButNotTheSelection)
+{
+    Click(grid, CellCentre(grid, 2, 1));
+    Click(grid, CellCentre(grid, 3, 2), Qt::ShiftModifier);
+    recorder.Clear();
+    RightClick(grid, CellCentre(grid, 6, 7));
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(6, 7));
+    EXPECT_EQ(grid.GetSelectedCellRange(), Range(2, 1, 3, 2));
+    ASSERT_EQ(recorder.Count(NM_RCLICK), 1);
+    EXPECT_EQ(recorder.records.back().row, 6);
+
+    RightClick(grid, CellCentre(grid, 4, 0));   // a header raises to the first scrollable
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 1));
+
+    grid.SetColumnCount(4);
+    RightClick(grid, QPoint(400, 100));   // beyond the cells
+    EXPECT_EQ(recorder.records.back().code, NM_RCLICK);
+    EXPECT_EQ(recorder.records.back().row, -1);
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 1));
+}
+
+// The divider between columns c and c + 1 in the period row.
+QPoint ColumnDivider(const CGridCtrl& grid, int col)
+{
+    QRect r;
+    grid.GetCellRect(1, col, &r);
+    return QPoint(r.right() + 1, r.center().y());
+}
+
+TEST_F(GridMouseTest, PressOnADividerSizesInsteadOfSelecting)
+{
+    Click(grid, CellCentre(grid, 3, 3));
+    recorder.Clear();
+    const QPoint divider = ColumnDivider(grid, 2);
+    Move(grid, divider);
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_OVER_COL_DIVIDE);
+    EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::SizeHorCursor);
+    SendMouse(grid, QEvent::MouseButtonPress, divider, Qt::LeftButton);
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_SIZING_COL);
+    EXPECT_EQ(recorder.Count(GRID_NOTIFY_SELCHANGING), 0);
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 3));
+    Move(grid, divider + QPoint(70, 0), Qt::LeftButton);
+    SendMouse(grid, QEvent::MouseButtonRelease, divider + QPoint(70, 0), Qt::LeftButton);
+    EXPECT_EQ(grid.GetColumnWidth(2), 130);
+    EXPECT_EQ(grid.GetColumnWidth(3), 60);
+    EXPECT_EQ(Selected(), (std::vector<GridCellPos>{{3, 3}}));
+}
+
+TEST_F(GridMouseTest, ColumnDraggedFarLeftKeepsOnePixel)
+{
+    const QPoint divider = ColumnDivider(grid, 2);
+    Move(grid, divider);
+    SendMouse(grid, QEvent::MouseButtonPress, divider, Qt::LeftButton);
+    Move(grid, QPoint(0, divider.y()), Qt::LeftButton);
+    SendMouse(grid, QEvent::MouseButtonRelease, QPoint(0, divider.y()), Qt::LeftButton);
+    EXPECT_EQ(grid.GetColumnWidth(2), 1);
+}
+
+TEST_F(GridMouseTest, RowDividerInTheDayColumnSizesTheRowAbove)
+{
+    QRect r;
+    grid.GetCellRect(3, 0, &r);
+    const QPoint divider(r.center().x(), r.bottom() + 1);
+    Move(grid, divider);
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_OVER_ROW_DIVIDE);
+    SendMouse(grid, QEvent::MouseButtonPress, divider, Qt::LeftButton);
+    Move(grid, divider + QPoint(0, 25), Qt::LeftButton);
+    SendMouse(grid, QEvent::MouseButtonRelease, divider + QPoint(0, 25), Qt::LeftButton);
+    EXPECT_EQ(grid.GetRowHeight(3), 45);
+    EXPECT_EQ(grid.GetRowHeight(4), 20);
+}
+
+TEST_F(GridMouseTest, DividersAreOnlyInTheHeaders)
+{
+    QRect r;
+    grid.GetCellRect(4, 2, &r);
+    Move(grid, QPoint(r.right() + 1, r.center().y()));
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
+    Move(grid, QPoint(r.center().x(), r.bottom() + 1));
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
+}
+
+TEST_F(GridMouseTest, DoubleClickOnADividerAutoSizesTheColumnToItsLeft)
+{
+    grid.SetItemText(4, 2, QStringLiteral("A rather long subject name"));
+    const int wanted = grid.GetCell(4, 2)->GetCellExtent(nullptr).width();
+    const QPoint divider = ColumnDivider(grid, 2) + QPoint(1, 0);   // just right of it
+    Move(grid, divider);
+    ASSERT_EQ(grid.GetMouseMode(), MOUSE_OVER_COL_DIVIDE);
+    SendMouse(grid, QEvent::MouseButtonDblClick, divider, Qt::LeftButton);
+    SendMouse(grid, QEvent::MouseButtonRelease, divider, Qt::LeftButton);
+    EXPECT_EQ(grid.GetColumnWidth(2), wanted);
+    EXPECT_EQ(grid.GetColumnWidth(3), 60);
+}
+
+TEST_F(GridMouseTest, DoubleClickOnACellNotifies)
+{
+    DoubleClick(grid, CellCentre(grid, 5, 5));
+    EXPECT_EQ(recorder.Count(NM_DBLCLK), 1);
+    EXPECT_EQ(recorder.records.back().code, NM_CLICK);
+}
+
+TEST_F(GridMouseTest, HoldingTheButtonBelowTheGridScrollsAndExtends)
+{
+    FakeServices fake;
+    grid.resize(500, 120);
+    QApplication::processEvents();
+    const int firstBottomRow = grid.GetVisibleNonFixedCellRange().maxRow;
+    SendMouse(grid, QEvent::MouseButtonPress, CellCentre(grid, 2, 2), Qt::LeftButton);
+    const QPoint below = grid.viewport()->mapToGlobal(QPoint(130, grid.viewport()->height() + 15));
+    fake.cursor = std::make_pair(below.x(), below.y());
+    for (int tick = 0; tick < 4; ++tick)
+        grid.OnTimerTick();
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(6, 2));
+    // The selection reaches the cell beside the bottom edge.
+    const GridCellRange selected = grid.GetSelectedCellRange();
+    EXPECT_EQ(selected.minRow, 2);
+    EXPECT_EQ(selected.maxRow, grid.GetCellFromPt(QPoint(130, grid.viewport()->height() - 1)).row);
+    EXPECT_EQ(selected.minCol, 2);
+    EXPECT_EQ(selected.maxCol, 2);
+    EXPECT_GT(grid.GetVisibleNonFixedCellRange().maxRow, firstBottomRow);
+    SendMouse(grid, QEvent::MouseButtonRelease, CellCentre(grid, 2, 2), Qt::LeftButton);
+}
+
+TEST_F(GridMouseTest, WheelScrollsThreeLinesPerNotch)
+{
+    MakeTimetableGrid(grid, 30, 5);
+    grid.ResetScrollBars();
+    ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+    Wheel(grid, QPoint(100, 100), -120);
+    EXPECT_EQ(grid.GetFirstScrollableCell().row, 5);
+    Wheel(grid, QPoint(100, 100), 120);
+    EXPECT_EQ(grid.GetFirstScrollableCell().row, 2);
+}
+
+}  // namespace
