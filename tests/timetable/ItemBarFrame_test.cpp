@@ -22,11 +22,15 @@ protected:
         db.Exec("insert into QX_TT_CLASS_TB (Name) values ('Form 1')");
         db.Exec("insert into QX_TT_TUTOR_TB (Name) values ('Ann Lee')");
         db.Exec("insert into QX_TT_TIMETABLEVIEW_TB (ViewBy, Name, ClassID, Style) values ('Class', 'Form 1', 2, 'Musty')");
-        for (const char* period : {"9:00", "10:00"})
-            db.Exec(QString("insert into QX_TT_XTITLE_TB (TimeTableViewID, StartTime, Duration) values (1, '%1', 60)")
-                        .arg(period));
-        for (const char* day : {"Monday", "Tuesday"})
-            db.Exec(QString("insert into QX_TT_YTITLE_TB (TimeTableViewID, DOW) values (1, '%1')").arg(day));
+        db.Exec("insert into QX_TT_TIMETABLEVIEW_TB (ViewBy, Name, TutorID, Style) values ('Tutor', 'Ann Lee', 2, 'Musty')");
+        for (int id : {1, 2}) {
+            for (const char* period : {"9:00", "10:00"})
+                db.Exec(QString("insert into QX_TT_XTITLE_TB (TimeTableViewID, StartTime, Duration) values (%1, '%2', 60)")
+                            .arg(id)
+                            .arg(period));
+            for (const char* day : {"Monday", "Tuesday"})
+                db.Exec(QString("insert into QX_TT_YTITLE_TB (TimeTableViewID, DOW) values (%1, '%2')").arg(id).arg(day));
+        }
 
         frame = std::make_unique<CMainFrame>();
         app->m_pMainWnd = frame.get();
@@ -50,9 +54,11 @@ protected:
         AppFixture::TearDown();
     }
 
-    CSkedraView* OpenClassTimetable()
+    CSkedraView* OpenClassTimetable() { return OpenTimetable("Form 1", "Class", 2); }
+
+    CSkedraView* OpenTimetable(const QString& name, const QString& kind, int owner)
     {
-        EXPECT_TRUE(CTimetableLoader::OpenTimetable("Form 1", "Class", 2)) << fake.LastText().toStdString();
+        EXPECT_TRUE(CTimetableLoader::OpenTimetable(name, kind, owner)) << fake.LastText().toStdString();
         CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
         if (view)
             view->setFocus();
@@ -82,19 +88,31 @@ TEST_F(ItemBarFrameTest, AClassTimetableLeavesThreeSectionsEachAThird)
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }
 
-TEST_F(ItemBarFrameTest, InAClassTimetableTabRunsThroughTheBarBackToTheGrid)
+TEST_F(ItemBarFrameTest, TabRunsThroughTheShownSectionsBackToTheTimetable)
 {
-    CSkedraView* view = OpenClassTimetable();
-    ASSERT_NE(view, nullptr);
-    bar->m_editSubject->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), bar->m_editSubject);
-    const QWidget* expected[] = {bar->m_listSubject, bar->m_editRoom, bar->m_listRoom, bar->m_editTutor,
-                                 bar->m_listTutor};
-    for (const QWidget* next : expected)
-        EXPECT_EQ(TabFromFocus(), next);
-    QWidget* grid = TabFromFocus();
-    ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid == view || view->isAncestorOf(grid)) << grid->metaObject()->className();
+    struct Case {
+        const char* name;
+        const char* kind;
+        int owner;
+        std::vector<QWidget*> chain;   // after m_editSubject, before the timetable
+    };
+    const Case cases[] = {
+        {"Form 1", "Class", 2,
+         {bar->m_listSubject, bar->m_editRoom, bar->m_listRoom, bar->m_editTutor, bar->m_listTutor}},
+        // The tutor section is hidden: the room list hands straight back to the timetable.
+        {"Ann Lee", "Tutor", 2, {bar->m_listSubject, bar->m_editClass, bar->m_listClass, bar->m_editRoom, bar->m_listRoom}},
+    };
+    for (const Case& c : cases) {
+        CSkedraView* view = OpenTimetable(c.name, c.kind, c.owner);
+        ASSERT_NE(view, nullptr) << c.name;
+        bar->m_editSubject->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), bar->m_editSubject) << c.name;
+        for (QWidget* next : c.chain)
+            EXPECT_EQ(TabFromFocus(), next) << c.name;
+        QWidget* grid = TabFromFocus();
+        ASSERT_NE(grid, nullptr) << c.name;
+        EXPECT_TRUE(grid == view || view->isAncestorOf(grid)) << c.name << " " << grid->metaObject()->className();
+    }
 }
 
 // Waits for the open-title list to show every section through ShowAllSections when the
