@@ -8,6 +8,7 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/ViewManager.h"
 #include "platform/PlatformServices.h"
+#include "timetable/ItemBar.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableHooks.h"
 #include "timetable/TimetableWindows.h"
@@ -67,7 +68,8 @@ void CTimetableCreation::OnNewTimeTable(QWidget* parent)
     } catch (...) {
         Say(QStringLiteral("Unknown Error"));
     }
-    TimetableHooks::RelayoutItemBar();
+    if (CItemBar* bar = CSkedraApp::Get().m_pItemBar)
+        bar->RelayoutSections();
 }
 
 void CTimetableCreation::CreateFromChoices()
@@ -155,6 +157,9 @@ void CTimetableCreation::ApplyStyleDefaults(QString styleName, TimetableViewSett
         }
     } catch (const CDbError& error) {
         app.ShowDbDescription(error);
+        return;
+    } catch (...) {
+        Say(QStringLiteral("Unknown Error"));
         return;
     }
     const ElementStyle* styles = app.m_Settings.m_ElementStyles;

@@ -2,6 +2,7 @@
 #include "wizards/WizardWorld.h"
 
 #include "data/ProfileStore.h"
+#include "timetable/ItemBar.h"
 #include "wizards/CustomDaysDlg.h"
 #include "wizards/NewChooseClassPage.h"
 #include "wizards/NewChooseDaysPage.h"
@@ -217,6 +218,20 @@ TEST_F(NewTimetableWizard, NewOwnersAreStoredExactlyAndBecomeTheTimetablesName)
                   db.Scalar(QStringLiteral("Select Max(ID) from %1").arg(QLatin1String(c.table))).toInt());
         EXPECT_EQ(sheet->OwnerPage()->m_comboItem->itemText(sheet->OwnerPage()->m_comboItem->count() - 1), c.stored);
     }
+}
+
+TEST_F(NewTimetableWizard, ANewOwnerAppearsInTheItemBarAtOnce)
+{
+    CItemBar bar;
+    app->m_pItemBar = &bar;
+    bar.ReloadAllLists();
+    ToOwnerPage(QStringLiteral("Tutor"));
+    TypeNewOwner(QStringLiteral("ann lee"));
+    Next();
+    EXPECT_EQ(bar.m_listTutor->findItems(QStringLiteral("Ann Lee"), Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(bar.m_listClass->count(), 0);
+    sheet.reset();
+    app->m_pItemBar = nullptr;
 }
 
 TEST_F(NewTimetableWizard, ReturningToTheOwnerPageNeedsTheOwnerChosenAgain)
