@@ -207,6 +207,8 @@ QList<QMenu*> CMainFrame::BuildMenu(bool timetableMenu)
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         if (QString::fromLatin1(popup.title) == QLatin1String("&Help"))
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { AddTipOfTheDayItem({menu}); });
+        if (QString::fromLatin1(popup.title) == QLatin1String("&Window"))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { ListWindows(menu); });
         popups.append(menu);
     }
     return popups;
@@ -242,6 +244,26 @@ void CMainFrame::AddTipOfTheDayItem(const QList<QMenu*>& menu)
         QAction* first = items.isEmpty() ? nullptr : items.first();
         popup->insertAction(first, m_pCommands->Action(ID_TIP_OF_THE_DAY));
         popup->insertSeparator(first);
+    }
+}
+
+void CMainFrame::ListWindows(QMenu* menu)
+{
+    // The open timetable windows follow the window commands, the active one checked.
+    for (QAction* action : menu->actions())
+        if (action->property("windowEntry").toBool())
+            delete action;
+    const QList<QMdiSubWindow*> windows = m_wndMDIClient->subWindowList();
+    if (windows.isEmpty())
+        return;
+    menu->addSeparator()->setProperty("windowEntry", true);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        entry->setProperty("windowEntry", true);
+        entry->setCheckable(true);
+        entry->setChecked(window == m_wndMDIClient->currentSubWindow());
+        connect(entry, &QAction::triggered, this, [this, window] { m_wndMDIClient->setActiveSubWindow(window); });
     }
 }
 

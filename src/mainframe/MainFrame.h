@@ -94,6 +94,7 @@ private:
     QList<QMenu*> BuildMenu(bool timetableMenu);
     void ShowMenu(const QList<QMenu*>& menu);
     void AddTipOfTheDayItem(const QList<QMenu*>& menu);
+    void ListWindows(QMenu* menu);
     void UpdateCommandStates();
     void ConnectClient();
 

@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "timetable/ItemBar.h"
 #include "timetable/SkedraView.h"
+#include "timetable/TimetableGrid.h"
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableWindows.h"
 
@@ -93,9 +94,13 @@ namespace TimetableLink {
 bool FocusActiveGrid()
 {
     CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
-    if (!view)
+    if (!view || !view->m_pGrid)
         return false;
-    view->setFocus(Qt::OtherFocusReason);
+    CTimetableGrid& grid = *view->m_pGrid;
+    grid.setFocus(Qt::OtherFocusReason);
+    // The first ordinary cell, under the merged title row and the period row.
+    grid.SetSelectedRange(2, 1, 2, 1, false, true);
+    grid.SetFocusCell(2, 1);
     return true;
 }
 

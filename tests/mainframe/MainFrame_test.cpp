@@ -7,6 +7,7 @@
 #include "resource.h"
 #include "controls/widgets/ListCtrlEx.h"
 #include "timetable/OpenTimeTableDlg.h"
+#include "timetable/TimetableGrid.h"
 
 #include <QDialog>
 #include <QDir>
@@ -129,6 +130,42 @@ TEST_F(MainFrameTest, TipOfTheDayItemIsAddedToTheHelpMenuOnce)
     EXPECT_TRUE(help->actions().at(1)->isSeparator());
 }
 
+TEST_F(MainFrameTest, TheWindowMenuListsTheOpenTimetablesAndActivatesOne)
+{
+    Open("Form 1", "Class", 2);
+    Open("Lab", "Room", 2);
+    QMenu* windowMenu = nullptr;
+    for (QAction* action : frame->menuBar()->actions())
+        if (action->text() == QLatin1String("&Window"))
+            windowMenu = action->menu();
+    ASSERT_NE(windowMenu, nullptr);
+    emit windowMenu->aboutToShow();
+    emit windowMenu->aboutToShow();
+    QStringList entries;
+    QAction* first = nullptr;
+    for (QAction* action : windowMenu->actions())
+        if (action->property("windowEntry").toBool() && !action->isSeparator()) {
+            entries << action->text();
+            if (!first)
+                first = action;
+        }
+    EXPECT_EQ(entries, (QStringList{"&1 Time Table For Class Form 1", "&2 Time Table For Room Lab"}));
+    first->trigger();
+    EXPECT_EQ(frame->m_wndMDIClient->currentSubWindow()->windowTitle(), QStringLiteral("Time Table For Class Form 1"));
+}
+
+TEST_F(MainFrameTest, KeysChangedInCodeAreSavedWhenTheFrameGoes)
+{
+    CShortcutManager& manager = frame->ShortcutManager();
+    ASSERT_EQ(manager.Assign(ID_HELP_TOPICS, QKeySequence(Qt::Key_F11)), 0);
+    manager.UpdateWindowTable();
+    PressKey(frame->m_wndMDIClient, Qt::Key_F11);
+    EXPECT_EQ(fake.openedUrls.size(), 1) << "a new key acts at once";
+    frame.reset();
+    BuildFrame();
+    EXPECT_EQ(frame->ShortcutManager().CommandOfKey(QKeySequence(Qt::Key_F11)), ID_HELP_TOPICS);
+}
+
 TEST_F(MainFrameTest, ACommandPromptCoversPaneZeroAndTheHintComesBack)
 {
     frame->m_wndStatusBar->SetPaneText(0, QStringLiteral("Hot Keys -> Help(F1)"), RGBRef(0, 0, 255));
@@ -211,6 +248,17 @@ TEST_F(MainFrameTest, ItemBarSectionsFollowTheKind)
     }
     frame->ShowItemBarSections(QStringLiteral("Department"));
     EXPECT_FALSE(bar.IsSectionShown(ItemBarSection::Tutor)) << "another text changes nothing";
+}
+
+TEST_F(MainFrameTest, FocusActiveGridSelectsTheFirstOrdinaryCell)
+{
+    CSkedraView* view = Open("Form 1", "Class", 2);
+    ASSERT_NE(view, nullptr);
+    frame->FocusActiveGrid();
+    EXPECT_EQ(QApplication::focusWidget(), view->m_pGrid);
+    EXPECT_EQ(view->m_pGrid->GetFocusCell().row, 2);
+    EXPECT_EQ(view->m_pGrid->GetFocusCell().col, 1);
+    EXPECT_TRUE(view->m_pGrid->IsCellSelected(2, 1));
 }
 
 TEST_F(MainFrameTest, FocusActiveGridFallsBackToTheIconListThenTheItemBar)
