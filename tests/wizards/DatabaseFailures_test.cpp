@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "wizards/CustomDaysDlg.h"
 #include "wizards/NewChooseClassPage.h"
+#include "wizards/NewChooseHoursPage.h"
 #include "wizards/NewTimeTableWizardSheet.h"
 #include "wizards/TimetableCreation.h"
 
@@ -30,6 +31,25 @@ TEST_F(DatabaseFailures, OwnerCheckShowsTheErrorAndKeepsThePage)
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.LastText().contains("no such table")) << fake.LastText().toStdString();
     EXPECT_EQ(sheet.GetActivePage(), sheet.OwnerPage());
+}
+
+TEST_F(DatabaseFailures, DayPageMovesOnAndKeepsThePreviousChoice)
+{
+    AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
+    AddDayGroup(QStringLiteral("Week"), {"Mon"});
+    app->m_NewTimetable.m_nNewDayTemplateId = 77;
+    CNewTimeTableWizardSheet sheet;
+    sheet.show();
+    for (int page = 0; page < 3; ++page)
+        sheet.PressButton(CPropertySheet::Button::Next);
+    UserPicks(sheet.OwnerPage()->m_comboItem, QStringLiteral("Form 1"));
+    sheet.PressButton(CPropertySheet::Button::Next);
+    db.Exec(QStringLiteral("Drop table QX_TT_DOW_TEMPLATE_TB"));
+    fake.Clear();
+    sheet.PressButton(CPropertySheet::Button::Next);
+    EXPECT_TRUE(fake.LastText().contains("no such table")) << fake.LastText().toStdString();
+    EXPECT_EQ(sheet.GetActivePage(), static_cast<CPropertyPage*>(sheet.HoursPage()));
+    EXPECT_EQ(app->m_NewTimetable.m_nNewDayTemplateId, 77);
 }
 
 TEST_F(DatabaseFailures, AFailedFillLeavesAnEmptyOwnerList)
