@@ -112,6 +112,8 @@ TEST_F(ItemBarFrameTest, TabRunsThroughTheShownSectionsBackToTheTimetable)
         QWidget* grid = TabFromFocus();
         ASSERT_NE(grid, nullptr) << c.name;
         EXPECT_TRUE(grid == view || view->isAncestorOf(grid)) << c.name << " " << grid->metaObject()->className();
+        EXPECT_EQ(view->GetFocusRow(), 2) << c.name;   // the first ordinary cell
+        EXPECT_EQ(view->GetFocusColumn(), 1) << c.name;
     }
 }
 
