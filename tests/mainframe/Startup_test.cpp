@@ -2,6 +2,8 @@
 #include "app/SkedraApp.h"
 #include "app/Startup.h"
 #include "data/MachineStore.h"
+#include "data/ProfileStore.h"
+#include "resource.h"
 #include "mainframe/ColorStatusBar.h"
 #include "mainframe/MainFrame.h"
 #include "support/FakeServices.h"
@@ -83,6 +85,26 @@ TEST_F(StartupTest, ADatabaseThatDoesNotOpenEndsWithItsMessage)
     EXPECT_FALSE(result);
     EXPECT_EQ(fake.LastText(), QStringLiteral("Error in Opening Database connection"));
     EXPECT_EQ(startup->Frame(), nullptr);
+}
+
+TEST_F(StartupTest, DefaultsThatCannotBeReadAreReportedAndStartUpGoesOn)
+{
+    db.Exec("DROP TABLE QX_TT_DEFAULT_SETTINGS_TB");
+    Start();
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(fake.Texts().contains(QStringLiteral("Error in loading default settings")))
+        << fake.Texts().join(" | ").toStdString();
+    ASSERT_NE(startup->Frame(), nullptr);
+    EXPECT_TRUE(startup->Frame()->isVisible());
+}
+
+TEST_F(StartupTest, UnreadableStoredKeysAreReportedAndTheDefaultKeysStay)
+{
+    GetProfileStore().WriteString(QStringLiteral("Settings"), QStringLiteral("Keyboard"), QStringLiteral("not keys"));
+    Start();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Failed to load accelerators")});
+    EXPECT_EQ(startup->Frame()->CommandAction(ID_NEW_TIMETABLE)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 TEST_F(StartupTest, AFirstRunLeavesTheFlagClearedAfterTheSetupWizardCommand)
