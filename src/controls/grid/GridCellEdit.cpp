@@ -128,6 +128,12 @@ bool CGridCellEdit::event(QEvent* event)
     return QLineEdit::event(event);
 }
 
+void CGridCellEdit::Detach()
+{
+    m_bEnding = true;
+    m_pGrid = nullptr;
+}
+
 void CGridCellEdit::EndEdit()
 {
     if (m_bEnding)

@@ -14,6 +14,8 @@ public:
     ~CGridCellEdit() override;
 
     void EndEdit();
+    // The grid is going away: close without reporting.
+    void Detach();
     int Row() const { return m_nRow; }
     int Column() const { return m_nColumn; }
     unsigned LastKey() const { return m_nLastChar; }

@@ -82,6 +82,10 @@ void CGridCtrl::InitDefaults()
 CGridCtrl::~CGridCtrl()
 {
     m_nTimerId.stop();
+    m_bAllowDraw = false;
+    // An open editor would report its text to cells that are being deleted.
+    for (CGridCellEdit* edit : viewport()->findChildren<CGridCellEdit*>())
+        edit->Detach();
     DeleteAllItems();
     m_titleTip.DestroyWindow();
     m_dropTarget.Revoke();
