@@ -7,7 +7,9 @@
 //
 //   OnInitDialog   once, the first time the page is shown (the page is then "created");
 //   OnSetActive    every time the page is shown, in either direction, after OnInitDialog
-//                  on the first visit; FALSE refuses the page (the sheet stays where it was);
+//                  on the first visit; FALSE refuses the page: on Next or Back the wizard
+//                  goes on to the page after it in the same direction (and stays where it
+//                  was when none takes it); a tab that refuses is not shown;
 //   OnKillActive   when the page is left (tab switch, Next, Back, OK, Apply); FALSE keeps it;
 //   OnWizardNext / OnWizardBack
 //                  wizard mode, before OnKillActive: kDefaultPage goes to the neighbour,

@@ -253,8 +253,14 @@ void CPropertySheet::Step(int direction)
     if (answer == CPropertyPage::kStayOnPage)
         return;
     const int target = answer == CPropertyPage::kDefaultPage ? m_nActive + direction : PageIndexById(answer);
-    if (GetPage(target))
-        SetActivePage(target);
+    if (!GetPage(target) || !LeaveActivePage())
+        return;
+    // A page that refuses its activation is passed over in the direction of travel.
+    const int previous = m_nActive;
+    for (int index = target; GetPage(index); index += direction)
+        if (ActivatePage(index))
+            return;
+    ActivatePage(previous);
 }
 
 void CPropertySheet::OnFinish()
@@ -323,6 +329,8 @@ void CPropertySheet::End(int result)
 
 int CPropertySheet::DoModal()
 {
+    m_bEnded = false;
+    m_nResult = 0;
     exec();
     return m_nResult ? m_nResult : kIdCancel;
 }

@@ -104,8 +104,6 @@ TEST_F(PropertySheetTest, RefusalsKeepTheWizardWhereItWas)
     const Case cases[] = {
         {"leave check refuses", [](PropertySheetTest& t) { t.a.acceptKill = false; }, {"a.next", "a.kill"}},
         {"next says stay", [](PropertySheetTest& t) { t.a.nextAnswer = CPropertyPage::kStayOnPage; }, {"a.next"}},
-        {"new page refuses", [](PropertySheetTest& t) { t.b.acceptSet = false; },
-         {"a.next", "a.kill", "b.init", "b.set", "a.set"}},
     };
     for (const Case& each : cases) {
         a.acceptKill = true, b.acceptSet = true, a.nextAnswer = CPropertyPage::kDefaultPage;
@@ -116,6 +114,23 @@ TEST_F(PropertySheetTest, RefusalsKeepTheWizardWhereItWas)
         EXPECT_EQ(sheet->GetActiveIndex(), 0) << each.name;
         EXPECT_TRUE(sheet->isVisible()) << each.name;
     }
+}
+
+TEST_F(PropertySheetTest, APageThatRefusesActivationIsPassedOverInTheDirectionOfTravel)
+{
+    Build(true);
+    b.acceptSet = false;
+    sheet->NextButton()->click();
+    EXPECT_EQ(sheet->GetActivePage(), &c);
+    sheet->BackButton()->click();
+    EXPECT_EQ(sheet->GetActivePage(), &a);
+    EXPECT_EQ(log, QStringList({"a.next", "a.kill", "b.init", "b.set", "c.init", "c.set",   // b passed over
+                                "c.back", "c.kill", "b.set", "a.set"}));
+    c.acceptSet = false;
+    log.clear();
+    sheet->NextButton()->click();
+    EXPECT_EQ(sheet->GetActivePage(), &a) << "no page after it takes the activation";
+    EXPECT_EQ(log, QStringList({"a.next", "a.kill", "b.set", "c.set", "a.set"}));
 }
 
 TEST_F(PropertySheetTest, NextMayJumpToAPageById)
