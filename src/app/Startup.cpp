@@ -14,6 +14,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QStringList>
 #include <QThread>
 
@@ -102,6 +103,9 @@ bool CStartup::InitInstance()
     ConnectShortcuts();
     m_pFrame->UpdateFrameMenu();
 
+    // Without a window manager (a bare X server) maximising does nothing: fill the screen first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        m_pFrame->setGeometry(screen->availableGeometry());
     m_pFrame->showMaximized();
     m_pFrame->repaint();
     EndProgress();
