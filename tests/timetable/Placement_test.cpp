@@ -281,18 +281,21 @@ TEST_F(PlacementTest, AwkwardNamesArePlacedShownAndReloadedUnchanged)
 TEST_F(PlacementTest, TitlesMatchOnlyAsExactTexts)
 {
     // Two periods that differ by a trailing blank are two different times.
-    const QStringList periods{QStringLiteral("09:00"), QStringLiteral("09:00 ")};
+    const QStringList periods{QStringLiteral("09:00"), QStringLiteral("09:00 "), QStringLiteral("9 o'clock 100%")};
     const int c = AddNamed("QX_TT_CLASS_TB", QStringLiteral("2C"));
     AddTimetable(QStringLiteral("Class"), QStringLiteral("2C"), c, kDays, periods);
     ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("2C"), c), nullptr);
     ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Jones"), Row(0), Col(0)));
     ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(1)));
     EXPECT_EQ(SlotAt("ClassID", c, QStringLiteral("09:00 "), kDays[0]), QStringLiteral("1,%1,%2,1,45,5").arg(c).arg(smith));
+    ASSERT_TRUE(CPlacement::PlaceRoom(QStringLiteral("R1"), Row(1), Col(2)));
+    EXPECT_EQ(SlotAt("ClassID", c, periods[2], kDays[1]), QStringLiteral("1,%1,1,%2,45,5").arg(c).arg(roomR1));
     CloseAll();
     CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("2C"), c);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Jones\n\n"));
     EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(1)), QStringLiteral("Smith\n\n"));
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(2)), QStringLiteral("\n\nR1"));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableWindows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QEvent>
 
 using namespace timetable_test;
@@ -164,6 +166,30 @@ TEST_F(TimetableLoaderTest, OpenDialogListsSavedTimetablesAndOpensTheChosenOne)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(0)), QStringLiteral("1A\nMaths\nR1"));
     EXPECT_EQ(app->m_nTimetableId, tutorTt);
+}
+
+TEST_F(TimetableLoaderTest, DoubleClickInTheOpenDialogOpensTheRow)
+{
+    COpenTimeTableDlg dlg;
+    dlg.show();
+    CListCtrlEx* list = dlg.List();
+    const QRect rect = list->visualItemRect(list->topLevelItem(2));
+    ASSERT_TRUE(rect.isValid());
+    QWidget* viewport = list->viewport();
+    const QPoint at = rect.center();
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_strTimetableKind, QStringLiteral("Room"));
+    ASSERT_NE(CTimetableWindows::GetActiveTimetableView(), nullptr);
+    EXPECT_EQ(CTimetableWindows::GetActiveTimetableView()->GetViewSettings().RoomId, roomR1);
+    EXPECT_EQ(app->m_nTimetableId, roomTt);
 }
 
 }  // namespace
