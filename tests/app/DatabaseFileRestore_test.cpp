@@ -1,0 +1,182 @@
+#include "app/DatabaseFileRestore.h"
+#include "data/AdoRecordset.h"
+#include "data/MachineStore.h"
+#include "support/AppFixture.h"
+#include "DatabaseFileTestFiles.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+using namespace DatabaseFileTest;
+
+namespace {
+
+class DatabaseFileRestore : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(MachineStore::Write("DBPath", db.Path()));
+        db.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Current Tutor')");
+    }
+
+    // Runs the command on the chosen file; the hooks note what the windows were asked.
+    void Restore(const std::optional<QString>& chosen)
+    {
+        fake.Clear();
+        fake.openFiles.push_back(chosen);
+        DatabaseFileHooks hooks;
+        hooks.setMessageLine = [this](const QString& text) { messageLines << text; };
+        hooks.reloadAllLists = [this] { ++listReloads; return true; };
+        hooks.reloadTimetableList = [this] { ++iconReloads; return true; };
+        CDatabaseFileRestore(*app, hooks).OnRestoreData();
+    }
+
+    QStringList Tutors()
+    {
+        CAdoRecordset rs;
+        rs.Open("select Name from QX_TT_TUTOR_TB where ID <> 1");
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.GetString("Name");
+        return names;
+    }
+
+    // Still on the first database, as if nothing had been chosen.
+    void ExpectStillOnTheCurrentDatabase()
+    {
+        EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), db.Path());
+        EXPECT_EQ(app->m_DbRegistry.m_strDbPath, db.Path());
+        EXPECT_EQ(app->m_strConnection, db.ConnectionString());
+        EXPECT_EQ(Tutors(), QStringList{"Current Tutor"});
+        EXPECT_TRUE(messageLines.isEmpty());
+        EXPECT_EQ(listReloads + iconReloads, 0);
+    }
+
+    QStringList messageLines;
+    int listReloads = 0;
+    int iconReloads = 0;
+};
+
+}  // namespace
+
+TEST_F(DatabaseFileRestore, SwitchesToTheChosenFileAndReloadsTheLists)
+{
+    TempDatabase other;
+    other.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Restored Tutor')");
+    other.Exec("INSERT INTO QX_TT_DEFAULT_SETTINGS_TB (Auto_Backup, Backup_Path, Compact_Database, Image_Path) "
+               "VALUES (-1, '/srv/O''Brien''s backups', 0, '')");
+    QTemporaryDir folder;
+    const QString odd = folder.path() + QString::fromUtf8("/O'Brien's \u5b66\u6821");
+    ASSERT_TRUE(QDir().mkpath(odd));
+    const QString chosen = odd + "/Skedra.mdb";
+    ASSERT_TRUE(QFile::copy(other.Path(), chosen));
+    app->m_nTimetableId = 7;
+
+    Restore(chosen);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(messageLines, (QStringList{"Closing the database", "Opening the database", "Applying default settings"}));
+    EXPECT_EQ(listReloads, 1);
+    EXPECT_EQ(iconReloads, 1);
+    EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), chosen);
+    EXPECT_EQ(app->m_DbRegistry.m_strDbPath, chosen);
+    EXPECT_EQ(app->m_strConnection, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + chosen);
+    EXPECT_EQ(Tutors(), QStringList{"Restored Tutor"});
+    EXPECT_NE(app->m_Settings.m_bAutoBackup, 0);
+    EXPECT_EQ(app->m_Settings.m_strBackupPath, "/srv/O'Brien's backups");
+    EXPECT_EQ(app->m_nTimetableId, 0);
+}
+
+TEST_F(DatabaseFileRestore, CancelledChoiceKeepsTheCurrentDatabase)
+{
+    Restore(std::nullopt);
+    EXPECT_EQ(fake.Texts(), QStringList{"Database path is incorrect"});
+    EXPECT_EQ(fake.messages[0].icon, Platform::Icon::Error);
+    ExpectStillOnTheCurrentDatabase();
+}
+
+TEST_F(DatabaseFileRestore, FilesThatDoNotOpenChangeNothingAndStayUntouched)
+{
+    QTemporaryDir folder;
+    TempDatabase keyed("right key");
+    const QString empty = folder.path() + "/empty/Skedra.mdb";
+    const QString foreign = folder.path() + "/foreign/Skedra.mdb";
+    QDir().mkpath(folder.path() + "/empty");
+    QDir().mkpath(folder.path() + "/foreign");
+    ASSERT_TRUE(WriteAll(empty, {}));
+    ASSERT_TRUE(WriteAll(foreign, Pattern(8192)));
+    struct Case {
+        const char* name;
+        QString path;
+        std::optional<QString> password;   // the answer to the password box
+    };
+    const Case cases[] = {
+        {"empty", empty, std::nullopt},
+        {"foreign", foreign, std::nullopt},
+        {"wrongly keyed", keyed.Path(), QString("wrong key")},
+        {"keyed, no password given", keyed.Path(), std::nullopt},
+        {"missing", folder.path() + "/missing/Skedra.mdb", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = ReadAll(c.path);
+        fake.passwords = {c.password};
+        Restore(c.path);
+        ASSERT_GE(fake.messages.size(), 2);
+        EXPECT_EQ(fake.LastText(), "Error in Opening Database connection");
+        EXPECT_EQ(ReadAll(c.path), bytes);
+        ExpectStillOnTheCurrentDatabase();
+    }
+}
+
+TEST_F(DatabaseFileRestore, AKeyedFileOpensWithThePasswordGivenForIt)
+{
+    TempDatabase keyed("right key");
+    keyed.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Keyed Tutor')");
+    fake.passwords = {QString("right key")};
+    Restore(keyed.Path());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(fake.passwordPrompts.size(), 1);
+    EXPECT_EQ(Tutors(), QStringList{"Keyed Tutor"});
+    EXPECT_EQ(app->m_Settings.m_Credentials.m_strPassword, "right key");
+}
+
+TEST_F(DatabaseFileRestore, OpenTimetableWindowsCloseOnlyWhenTheFileOpens)
+{
+    QMdiArea area;
+    app->m_pMdiArea = &area;
+    for (int i = 0; i < 2; ++i)
+        area.addSubWindow(new QWidget)->show();
+    area.show();
+    app->m_nTimetableId = 3;
+
+    Restore(db.Folder() + "/missing.mdb");
+    EXPECT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(app->m_nTimetableId, 3);
+
+    TempDatabase other;
+    Restore(other.Path());
+    for (const QMdiSubWindow* window : area.subWindowList())
+        EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(app->m_nTimetableId, 0);
+    EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), other.Path());
+    app->m_pMdiArea = nullptr;
+}
+
+TEST_F(DatabaseFileRestore, ADatabaseWithoutItsSettingsIsReportedAndNotReloaded)
+{
+    // Opens as a database, but the default settings cannot be read from it.
+    QTemporaryDir folder;
+    const QString bare = folder.path() + "/Skedra.mdb";
+    {
+        TempDatabase other;
+        other.Exec("DROP TABLE QX_TT_DEFAULT_SETTINGS_TB");
+        ASSERT_TRUE(QFile::copy(other.Path(), bare));
+    }
+    Restore(bare);
+    EXPECT_EQ(fake.Texts().mid(1), (QStringList{"Exception occured while loading default Settings",
+                                                 "Error in loading default settings"}));
+    EXPECT_EQ(listReloads + iconReloads, 0);
+    EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), bare);
+}
