@@ -74,6 +74,24 @@ void CPropertySheet::SetTitle(const QString& caption)
     UpdateTitle();
 }
 
+void CPropertySheet::SetHeaderWidget(QWidget* header)
+{
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    if (m_pHeader) {
+        column->removeWidget(m_pHeader);
+        m_pHeader->deleteLater();
+    }
+    m_pHeader = header;
+    if (!header)
+        return;
+    column->insertWidget(0, header);
+    // A sheet already on screen shows the panel at once rather than on the next event.
+    if (isVisible()) {
+        header->show();
+        column->activate();
+    }
+}
+
 void CPropertySheet::AddPage(CPropertyPage* page)
 {
     if (!page || m_pages.contains(page))

@@ -50,6 +50,10 @@ public:
     // Shows the page as the user would reach it (the current page must let go first).
     bool SetActivePage(int index);
     bool SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
+    // A panel across the top of the sheet, above the pages (a wizard's heading); the sheet
+    // takes it as a child.
+    void SetHeaderWidget(QWidget* header);
+    QWidget* HeaderWidget() const { return m_pHeader; }
     // Page shown first when the sheet opens (default 0).
     void SetStartPage(int index) { m_nStartPage = index; }
 
@@ -107,6 +111,7 @@ private:
     int m_nWizardButtons = kWizBack | kWizNext;
     int m_nResult = 0;
     bool m_bEnded = false;
+    QWidget* m_pHeader = nullptr;
     QTabBar* m_pTabs = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QPushButton* m_pBack = nullptr;

@@ -243,6 +243,18 @@ TEST_F(PropertySheetTest, ApplyIsOfferedOnlyWhileAPageIsModified)
     EXPECT_FALSE(sheet->ApplyButton()->isEnabled());
 }
 
+TEST_F(PropertySheetTest, HeaderPanelStandsAboveThePages)
+{
+    Build(true);
+    auto* header = new QWidget;
+    header->setFixedHeight(30);
+    sheet->SetHeaderWidget(header);
+    sheet->resize(400, 300);
+    sheet->grab();   // lays the sheet out
+    EXPECT_EQ(header->parentWidget(), sheet.get());
+    EXPECT_LT(header->geometry().bottom(), a.mapTo(sheet.get(), QPoint(0, 0)).y());
+}
+
 TEST(PropertySheetLifetime, PagesOutliveOrPredeceaseTheSheetSafely)
 {
     QStringList log;
