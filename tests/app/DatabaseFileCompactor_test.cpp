@@ -48,6 +48,17 @@ public:
         Run("DELETE FROM QX_TT_TUTOR_TB WHERE Name = 'Tutor 39 O''Hara'");
     }
 
+    // Opens the database, fills it and notes what it holds, as rows and as bytes.
+    bool OpenFillAndNote()
+    {
+        if (!app.OpenDatabase())
+            return false;
+        FillAndThinOut();
+        before = Contents();
+        bytes = ReadAll(db.Path());
+        return true;
+    }
+
     void Run(const QString& statement)
     {
         CAdoRecordset rs;
@@ -76,6 +87,8 @@ public:
     TempDatabase db;
     FakeServices fake;
     CSkedraApp app;
+    QStringList before;
+    QByteArray bytes;
 };
 
 qint64 SizeOf(const QString& path) { return QFileInfo(path).size(); }
@@ -87,9 +100,8 @@ TEST(DatabaseFileCompactor, KeepsEveryRowTheirOrderAndTheKey)
     for (const QString key : {QString(), QString::fromUtf8("s3cr'et \u00fc key")}) {
         SCOPED_TRACE(key.isEmpty() ? "plain" : "keyed");
         CompactWorld w(key);
-        ASSERT_TRUE(w.app.OpenDatabase());
-        w.FillAndThinOut();
-        const QStringList before = w.Contents();
+        ASSERT_TRUE(w.OpenFillAndNote());
+        const QStringList& before = w.before;
         const qint64 sizeBefore = SizeOf(w.db.Path());
 
         ASSERT_TRUE(CDatabaseFileCompactor(w.app).CompactDatabase()) << w.fake.LastText().toStdString();
@@ -116,25 +128,20 @@ TEST(DatabaseFileCompactor, KeepsEveryRowTheirOrderAndTheKey)
 TEST(DatabaseFileCompactor, ADatabaseInTheCurrentFolderNamedSkedraIsKept)
 {
     CompactWorld w("key");
-    ASSERT_TRUE(w.app.OpenDatabase());
-    w.FillAndThinOut();
-    const QStringList before = w.Contents();
+    ASSERT_TRUE(w.OpenFillAndNote());
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(w.db.Folder()));
     const bool compacted = CDatabaseFileCompactor(w.app).CompactDatabase();
     QDir::setCurrent(previous);
     ASSERT_TRUE(compacted) << w.fake.LastText().toStdString();
-    EXPECT_EQ(w.Contents(), before);
+    EXPECT_EQ(w.Contents(), w.before);
     EXPECT_EQ(Entries(w.db.Folder()), QStringList{"Skedra.mdb"});
 }
 
 TEST(DatabaseFileCompactor, AFailedCopyBackLeavesTheDatabaseAndReopensIt)
 {
     CompactWorld w("key");
-    ASSERT_TRUE(w.app.OpenDatabase());
-    w.FillAndThinOut();
-    const QStringList before = w.Contents();
-    const QByteArray bytes = ReadAll(w.db.Path());
+    ASSERT_TRUE(w.OpenFillAndNote());
     // A read-only database file is never replaced, so the copy back fails (root included).
     ASSERT_EQ(::chmod(QFile::encodeName(w.db.Path()).constData(), 0444), 0);
 
@@ -142,19 +149,16 @@ TEST(DatabaseFileCompactor, AFailedCopyBackLeavesTheDatabaseAndReopensIt)
     ASSERT_EQ(w.fake.Texts().size(), 2);
     EXPECT_TRUE(w.fake.Texts()[0].startsWith("Cannot create")) << w.fake.Texts()[0].toStdString();
     EXPECT_EQ(w.fake.Texts()[1], "Failed to Backup File");
-    EXPECT_EQ(ReadAll(w.db.Path()), bytes);
+    EXPECT_EQ(ReadAll(w.db.Path()), w.bytes);
     EXPECT_EQ(Entries(w.db.Folder()), QStringList{"Skedra.mdb"});
     ASSERT_TRUE(w.app.m_Connection.IsOpen());
-    EXPECT_EQ(w.Contents(), before);
+    EXPECT_EQ(w.Contents(), w.before);
 }
 
 TEST(DatabaseFileCompactor, AFullDiskLeavesTheDatabaseWholeAndTheProgramWorking)
 {
     CompactWorld w("key");
-    ASSERT_TRUE(w.app.OpenDatabase());
-    w.FillAndThinOut();
-    const QStringList before = w.Contents();
-    const QByteArray bytes = ReadAll(w.db.Path());
+    ASSERT_TRUE(w.OpenFillAndNote());
     const qint64 compactedSize = 4096;   // far less than the compacted copy needs
     ASSERT_GT(SizeOf(w.db.Path()), 8 * compactedSize);
 
@@ -163,10 +167,10 @@ TEST(DatabaseFileCompactor, AFullDiskLeavesTheDatabaseWholeAndTheProgramWorking)
         w.app.m_Connection.Close();
         if (!w.app.OpenDatabase() || CDatabaseFileCompactor(w.app).CompactDatabase())
             return false;
-        return w.fake.messages.size() == 1 && w.app.m_Connection.IsOpen() && w.Contents() == before;
+        return w.fake.messages.size() == 1 && w.app.m_Connection.IsOpen() && w.Contents() == w.before;
     });
     EXPECT_TRUE(failedAndWorking);
-    EXPECT_EQ(ReadAll(w.db.Path()), bytes);
+    EXPECT_EQ(ReadAll(w.db.Path()), w.bytes);
     EXPECT_EQ(Entries(w.db.Folder()), QStringList{"Skedra.mdb"});
 }
 
