@@ -14,6 +14,7 @@
 namespace {
 
 const QString kInvalidTimetable = QStringLiteral("Invalid TimeTable...Cannot be Updated");
+const QString kOwnerMissing = QStringLiteral("Error while retrieving ID from TimeTable");
 
 enum class DbReport { SystemMessage, Description, Silent };
 
@@ -182,8 +183,13 @@ int PreparePlacement(const ItemKind& kind, const char* ownKind, const QString& n
         TimetableMessage::Show(kInvalidTimetable);
         return -1;
     }
-    if (!ReadCurrent(current) || IsKind(current, ownKind))
+    const bool haveOwner = ReadCurrent(current);
+    if (current.ownerColumn.isEmpty() || IsKind(current, ownKind))
         return -1;
+    if (!haveOwner) {
+        TimetableMessage::Show(kOwnerMissing);
+        return -1;
+    }
     return ItemIdByName(kind, name);
 }
 
@@ -206,7 +212,7 @@ bool CPlacement::PlaceClass(const QString& name, int row, int column)
             return false;
         }
         if (!haveOwner) {
-            TimetableMessage::Show(QStringLiteral("Error while retrieving ID from TimeTable"));
+            TimetableMessage::Show(kOwnerMissing);
             return false;
         }
         const int classId = CTimetableLookups::GetTimetableIdByQuery(

@@ -214,6 +214,7 @@ TEST_F(PlacementTest, UnknownNamesAndMissingOwnersRefuseBeforeAnyWrite)
     // The owner is gone from the classes' table.
     db.Exec(QStringLiteral("DELETE FROM QX_TT_CLASS_TB WHERE Name = '1A'"));
     EXPECT_FALSE(CPlacement::PlaceRoom(QStringLiteral("R1"), Row(1), Col(0)));
+    EXPECT_EQ(fake.LastText(), QStringLiteral("Error while retrieving ID from TimeTable"));
     EXPECT_EQ(SlotCount(), 1);
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB WHERE ClassID < 1 OR TutorID < 1 OR RoomID < 1 OR SubjectID < 1")), 0);
 }
