@@ -329,6 +329,13 @@ void CGridCtrl::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.setClipRect(event->rect());
     OnDraw(&painter);
+    if (m_bandPos >= 0) {
+        // The sizing band inverts what lies under it.
+        const QRect band = m_bandVertical ? QRect(m_bandPos - 1, 0, 2, viewport()->height())
+                                          : QRect(0, m_bandPos - 1, viewport()->width(), 2);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(band, Qt::white);
+    }
 }
 
 static QRect ClipBoxOf(QPainter* pDC)

@@ -14,6 +14,8 @@ CGridTitleTip::CGridTitleTip()
       m_dwDblClickMsecs(QGuiApplication::styleHints()->mouseDoubleClickInterval())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Every move counts while the tip is up, not only moves with a button held.
+    setMouseTracking(true);
     setObjectName(QStringLiteral("SkedraTitleTip"));
 }
 

@@ -141,7 +141,10 @@ TEST_F(GridMouseTest, PressOnADividerSizesInsteadOfSelecting)
     EXPECT_EQ(recorder.Count(GRID_NOTIFY_SELCHANGING), 0);
     EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 3));
     Move(grid, divider + QPoint(70, 0), Qt::LeftButton);
+    const QPoint onBand(divider.x() + 70, CellCentre(grid, 5, 3).y());
+    const QRgb whileSizing = grid.viewport()->grab().toImage().pixel(onBand);
     SendMouse(grid, QEvent::MouseButtonRelease, divider + QPoint(70, 0), Qt::LeftButton);
+    EXPECT_NE(grid.viewport()->grab().toImage().pixel(onBand), whileSizing);   // the band was shown
     EXPECT_EQ(grid.GetColumnWidth(2), 130);
     EXPECT_EQ(grid.GetColumnWidth(3), 60);
     EXPECT_EQ(Selected(), (std::vector<GridCellPos>{{3, 3}}));
