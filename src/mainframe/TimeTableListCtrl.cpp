@@ -13,9 +13,8 @@ CTimeTableListCtrl::CTimeTableListCtrl(QWidget* parent) : QListWidget(parent)
     setGridSize(QSize(150, 100));
     setSpacing(8);
     setWordWrap(true);
-    setUniformItemSizes(true);
     setFrameShape(QFrame::NoFrame);
-    setTextElideMode(Qt::ElideRight);
+    setTextElideMode(Qt::ElideMiddle);
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit OpenRequested(); });
 }
 

@@ -41,6 +41,9 @@ TEST(CommandRules, EnableRulesOfTheCommandTable)
          Window("Class", "Skedra - Time Table For Class Room staff"), true},
         {"auto fill on a department window", ID_AUTO_FILL, Window("Tutor", "Skedra - Time Table For Staff ", true),
          false},
+        // The department "Room staff" reads like a room timetable in the caption; it is a report.
+        {"delete on the department Room staff", ID_DELETE_TIMETABLE,
+         Window("Tutor", "Skedra - Time Table For Room staff ", true), false},
         {"delete on a class timetable", ID_DELETE_TIMETABLE, Window("Class", classCaption), true},
         {"delete on the capacity report", ID_DELETE_TIMETABLE,
          Window("Tutor", "Skedra - Tutor Capacity Report", true), false},

@@ -305,4 +305,8 @@ TEST_F(MainFrameTest, PictureOfTheMainWindow)
     frame->OnIdleUpdate();
     QApplication::processEvents();
     EXPECT_TRUE(frame->grab().save(target));
+    CloseAll();
+    QString iconsTarget = target;
+    iconsTarget.replace(QStringLiteral(".png"), QStringLiteral("-icons.png"));
+    EXPECT_TRUE(frame->grab().save(iconsTarget));
 }
