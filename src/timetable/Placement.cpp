@@ -36,10 +36,8 @@ struct Current {
     int owner = -1;
 };
 
-// The cell a placement writes: its grid position and its time.
+// The time of the cell a placement writes.
 struct Target {
-    int row = -1;
-    int column = -1;
     QString day;
     QString period;
 };
@@ -53,7 +51,8 @@ bool TimetableRowExists(int id)
     return !rs.IsEOF();
 }
 
-// The ID of the row of this master table with the name; -1 when there is none.
+// The ID of the row of this master table with the name; -1 when there is none (the
+// placeholder row 1 is no item either).
 int ItemIdByName(const ItemKind& kind, const QString& name)
 {
     CAdoRecordset rs;
@@ -61,7 +60,7 @@ int ItemIdByName(const ItemKind& kind, const QString& name)
     if (rs.IsEOF())
         return -1;
     const int id = rs.GetInt(QStringLiteral("ID"));
-    return id > 0 ? id : -1;
+    return id > 1 ? id : -1;
 }
 
 // Reads the kind and the owner of the current timetable; false when either is missing.
@@ -79,7 +78,7 @@ bool ReadCurrent(Current& current)
 // The cell's day title (column 0 of its row) and period title (row 1 of its column).
 Target ReadTarget(int row, int column)
 {
-    return {row, column, CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)};
+    return {CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)};
 }
 
 // Placing is only for an editable timetable window; a report's cells are never stored.
@@ -217,7 +216,7 @@ bool CPlacement::PlaceClass(const QString& name, int row, int column)
         }
         const int classId = CTimetableLookups::GetTimetableIdByQuery(
             FormatSql("SELECT * FROM QX_TT_CLASS_TB WHERE Name = '%s'", {QuoteSqlString(name)}));
-        if (classId <= 0)
+        if (classId <= 1)
             return false;
         const Target target = ReadTarget(row, column);
         if (Clashes(kClass, classId, target))
