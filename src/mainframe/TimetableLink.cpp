@@ -43,6 +43,16 @@ bool RouteToView(int id)
     case ID_EDIT_CLEAR:
         view->OnEditClear();
         return true;
+    // Copying and selecting change no booking: the grid does them itself. Cut and paste
+    // wait for the timetable's own clash-checked versions.
+    case ID_TIMETABLE_COPY:
+        if (view->m_pGrid)
+            view->m_pGrid->OnEditCopy();
+        return true;
+    case ID_SELECT_ALL:
+        if (view->m_pGrid)
+            view->m_pGrid->OnEditSelectAll();
+        return true;
     default:
         break;
     }

@@ -9,6 +9,7 @@
 #include "timetable/OpenTimeTableDlg.h"
 #include "timetable/TimetableGrid.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -259,6 +260,18 @@ TEST_F(MainFrameTest, FocusActiveGridSelectsTheFirstOrdinaryCell)
     EXPECT_EQ(view->m_pGrid->GetFocusCell().row, 2);
     EXPECT_EQ(view->m_pGrid->GetFocusCell().col, 1);
     EXPECT_TRUE(view->m_pGrid->IsCellSelected(2, 1));
+}
+
+TEST_F(MainFrameTest, CtrlAAndCtrlCSelectAndCopyTheActiveTimetable)
+{
+    CSkedraView* view = Open("Form 1", "Class", 2);
+    ASSERT_NE(view, nullptr);
+    view->m_pGrid->setFocus();
+    PressKey(view->m_pGrid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(view->m_pGrid->IsCellSelected(3, 2));
+    QApplication::clipboard()->clear();
+    PressKey(view->m_pGrid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
 }
 
 TEST_F(MainFrameTest, FocusActiveGridFallsBackToTheIconListThenTheItemBar)
