@@ -82,11 +82,13 @@ bool CTimetableWindows::OpenTimetableWindow(const TimetableTitles& titles)
             app.m_arrOpenTitles.removeAt(i--);
             continue;
         }
-        QMdiSubWindow* open = FrameOf(item.m_pView);
+        // Copied first: closing the new window may change the list.
+        const QPointer<CSkedraView> openView = item.m_pView;
         if (QMdiSubWindow* created = FrameOf(view))
             created->close();
-        if (open && app.m_pMdiArea)
+        if (QMdiSubWindow* open = FrameOf(openView); open && app.m_pMdiArea)
             app.m_pMdiArea->setActiveSubWindow(open);
+        app.m_pActiveView = openView;   // not the window that is going
         TimetableHooks::CaptionChanged();
         return false;
     }

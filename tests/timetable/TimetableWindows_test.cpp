@@ -43,6 +43,7 @@ TEST_F(TimetableWindowsTest, ASecondWindowForAnOpenTimetableIsRefused)
     EXPECT_EQ(app->m_arrOpenTitles.size(), 2);
     EXPECT_EQ(app->m_arrOpenTitles.at(0).m_strTitle, QStringLiteral("Time Table For Class 1A"));
     EXPECT_EQ(CTimetableWindows::GetActiveTimetableView(), first);
+    EXPECT_EQ(app->m_pActiveView, first);
     EXPECT_EQ(app->m_nTimetableId, classTt);
 }
 
