@@ -1,5 +1,6 @@
 // One placement, one clash refusal and one timetable load on a large college: 80 classes,
-// 120 tutors, 60 rooms, 6 days of 10 periods, every class cell booked.
+// 120 tutors, 60 rooms, 6 days of 10 periods, every class cell booked. The refusal also runs
+// on a college a quarter that size: its cost must not grow with the bookings.
 #include "SchemaBuilder.h"
 #include "app/SkedraApp.h"
 #include "data/AdoConnection.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kClasses = 80, kTutors = 120, kRooms = 60, kDays = 6, kPeriods = 10;
+constexpr int kLargeCollege = 80, kTutors = 120, kRooms = 60, kDays = 6, kPeriods = 10;
 
 // Answers every box silently: a benchmark shows nothing.
 class QuietServices final : public Platform::Services {
@@ -60,10 +61,10 @@ void AddTimetable(const QString& kind, const QString& name, int owner)
 }
 
 // The college: IDs from 2 (1 is each table's placeholder row).
-void BuildCollege()
+void BuildCollege(int classes)
 {
     Run(QStringLiteral("BEGIN"));
-    for (int i = 0; i < kClasses; ++i)
+    for (int i = 0; i < classes; ++i)
         Run(QStringLiteral("INSERT INTO QX_TT_CLASS_TB (Name) VALUES ('Class %1')").arg(i));
     for (int i = 0; i < kTutors; ++i)
         Run(QStringLiteral("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Tutor %1')").arg(i));
@@ -72,11 +73,11 @@ void BuildCollege()
     Run(QStringLiteral("INSERT INTO QX_TT_SUBJECT_TB (Name) VALUES ('Maths')"));
     for (int t = 0; t < kTutors; ++t)
         Run(QStringLiteral("INSERT INTO QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB (TutorID, SubjectID) VALUES (%1, 2)").arg(t + 2));
-    for (int c = 0; c < kClasses; ++c)
+    for (int c = 0; c < classes; ++c)
         AddTimetable(QStringLiteral("Class"), QStringLiteral("Class %1").arg(c), c + 2);
     AddTimetable(QStringLiteral("Tutor"), QStringLiteral("Tutor 0"), 2);
     // Every class cell booked; at one time no tutor or room is booked twice.
-    for (int c = 0; c < kClasses; ++c) {
+    for (int c = 0; c < classes; ++c) {
         for (int d = 0; d < kDays; ++d) {
             for (int p = 0; p < kPeriods; ++p) {
                 const int slot = d * kPeriods + p;
@@ -100,7 +101,9 @@ struct College {
     std::unique_ptr<CSkedraApp> app;
     std::unique_ptr<QMdiArea> area;
 
-    College()
+    int classes;
+
+    explicit College(int count) : classes(count)
     {
         Platform::Install(&services);
         const QString path = dir.path() + QStringLiteral("/Skedra.mdb");
@@ -111,7 +114,7 @@ struct College {
         area->resize(1200, 900);
         area->show();
         app->m_pMdiArea = area.get();
-        BuildCollege();
+        BuildCollege(classes);
     }
     void CloseWindows()
     {
@@ -120,10 +123,15 @@ struct College {
     }
 };
 
-College& TheCollege()
+// The college of the size asked for; one at a time, as the program has one application.
+College& TheCollege(int classes = kLargeCollege)
 {
-    static College college;
-    return college;
+    static std::unique_ptr<College> college;
+    if (!college || college->classes != classes) {
+        college.reset();
+        college = std::make_unique<College>(classes);
+    }
+    return *college;
 }
 
 void BM_LoadFullClassTimetable(benchmark::State& state)
@@ -141,13 +149,13 @@ BENCHMARK(BM_LoadFullClassTimetable)->Unit(benchmark::kMillisecond);
 // A tutor whose cells are all taken elsewhere: the clash test refuses at once.
 void BM_PlaceTutorRefusedByClash(benchmark::State& state)
 {
-    College& college = TheCollege();
+    College& college = TheCollege(static_cast<int>(state.range(0)));
     CTimetableLoader::OpenTimetable(QStringLiteral("Class 7"), QStringLiteral("Class"), 9);
     for (auto _ : state)
         benchmark::DoNotOptimize(CPlacement::PlaceTutor(QStringLiteral("Tutor 3"), 2, 1));
     college.CloseWindows();
 }
-BENCHMARK(BM_PlaceTutorRefusedByClash)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceTutorRefusedByClash)->Arg(kLargeCollege / 4)->Arg(kLargeCollege)->Unit(benchmark::kMicrosecond);
 
 // A class into a free cell of a tutor timetable: the whole path including the write.
 void BM_PlaceClassIntoFreeCell(benchmark::State& state)
