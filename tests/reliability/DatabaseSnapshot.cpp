@@ -75,6 +75,8 @@ QStringList ChangedTables(const DatabaseRows& before, const DatabaseRows& after)
     QStringList changed;
     QStringList names = before.keys() + after.keys();
     names.removeDuplicates();
+    // AUTOINCREMENT's counters move with every insert, even one taken back.
+    names.removeAll(QStringLiteral("sqlite_sequence"));
     for (const QString& name : names)
         if (before.value(name) != after.value(name))
             changed << name;

@@ -1,0 +1,242 @@
+// Every text box whose text reaches the database, given texts that break careless code:
+// each text is stored and shown exactly as entered (or in the written form the box
+// promises), or refused with the box's own message; no other row of the database changes.
+#include "app/NameCheck.h"
+#include "reliability/DatabaseSnapshot.h"
+#include "support/AppFixture.h"
+#include "timetable/ItemBar.h"
+#include "wizards/CustomDaysDlg.h"
+#include "wizards/NewChooseClassPage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <functional>
+
+using namespace reliability_test;
+
+namespace {
+
+struct Hostile {
+    const char* name;
+    QString text;
+};
+
+QString LongText()
+{
+    QString text;
+    while (text.size() < 10000)
+        text += QStringLiteral("Long name ");
+    return text.left(10000);
+}
+
+const QList<Hostile>& HostileTexts()
+{
+    static const QList<Hostile> texts{
+        {"apostrophes", QStringLiteral("O'Brien's ''class''")},
+        {"format directives", QStringLiteral("%s %n %% %d %1")},
+        {"statement break", QStringLiteral("x'); DELETE FROM QX_TT_SUBJECT_TB;--")},
+        {"comment opener", QStringLiteral("a ;-- b /* c")},
+        {"tab and newline", QStringLiteral("one\ttwo\nthree")},
+        {"10,000 characters", LongText()},
+        {"right-to-left and combining marks", QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD Cafe\u0301 \u202Eevil")},
+        {"markup", QStringLiteral("<b>&amp;</b>")},
+    };
+    return texts;
+}
+
+// A text box hands its text on as far as its first NUL, as the edit controls of the
+// original platform did.
+const QList<Hostile>& NulTexts()
+{
+    static const QList<Hostile> texts{{"NUL inside", QString::fromUtf16(u"before\u0000after", 12)}};
+    return texts;
+}
+
+QString UpToNul(QString text)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+// What a box promises for one text: the text it stores and shows (empty: none), and the
+// messages it may refuse it with.
+struct Outcome {
+    QString expected;
+    QStringList refusals;
+};
+
+class HostileText : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        db.Exec("insert into QX_TT_SUBJECT_TB (Name) values ('Maths')");
+        db.Exec("insert into QX_TT_CLASS_TB (Name) values ('Form 1')");
+        db.Exec("insert into QX_TT_TUTOR_TB (Name) values ('Ann Lee')");
+        db.Exec("insert into QX_TT_ROOM_TB (Name) values ('Lab')");
+    }
+
+    // Runs the box on every hostile text, each against a fresh copy of the rows, and checks
+    // that only `table` gained a row (and `alsoChanged`, which the same action writes).
+    void CheckBox(const QList<Hostile>& texts, const char* box, const QString& table, const QStringList& alsoChanged,
+                  const std::function<Outcome(const QString&)>& act,
+                  const std::function<QString()>& shown)
+    {
+        for (const Hostile& h : texts) {
+            SCOPED_TRACE(std::string(box) + ": " + h.name);
+            // Each text starts from the same rows: what an earlier text stored is removed.
+            const DatabaseRows before = ReadAllRows(db.Path());
+            fake.Clear();
+            Outcome outcome = act(h.text);
+            outcome.expected = UpToNul(outcome.expected);
+            const DatabaseRows after = ReadAllRows(db.Path());
+            const QStringList added = Added(before.value(table), after.value(table));
+
+            QStringList changed = ChangedTables(before, after);
+            changed.removeAll(table);
+            for (const QString& also : alsoChanged)
+                changed.removeAll(also);
+            EXPECT_TRUE(changed.isEmpty()) << "also changed: " << changed.join(", ").toStdString();
+
+            if (!outcome.expected.isEmpty() && added.size() == 1) {
+                EXPECT_TRUE(added.first().contains(outcome.expected)) << "stored differently";
+                EXPECT_EQ(shown(), outcome.expected) << "shown differently";
+                EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join(" | ").toStdString();
+            } else {
+                EXPECT_TRUE(added.isEmpty()) << "stored although refused";
+                ASSERT_EQ(fake.messages.size(), 1) << "neither stored nor refused: " << fake.Texts().join(" | ").toStdString();
+                EXPECT_TRUE(outcome.refusals.contains(fake.LastText()))
+                    << "refused with a message of its own: " << fake.LastText().toStdString();
+            }
+            Forget(table, added);
+        }
+    }
+
+    static QStringList Added(const QStringList& before, const QStringList& after)
+    {
+        QStringList added = after;
+        for (const QString& row : before)
+            added.removeOne(row);
+        return added;
+    }
+
+    // Removes the rows a text added, by their ID (the first column), so the next text
+    // meets the same database.
+    void Forget(const QString& table, const QStringList& added)
+    {
+        for (const QString& row : added)
+            db.Exec(QStringLiteral("delete from %1 where ID = %2").arg(table, row.section(QChar(0x1f), 0, 0)));
+    }
+
+    static void Enter(QWidget* target)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+
+    void ItemBarEdits(const QList<Hostile>& texts);
+    void NewOwnerEntry(const QList<Hostile>& texts);
+    void DayGroupTitle(const QList<Hostile>& texts);
+};
+
+void HostileText::ItemBarEdits(const QList<Hostile>& texts)
+{
+    CItemBar bar;
+    bar.ReloadAllLists();
+    struct Section {
+        const char* name;
+        QLineEdit* edit;
+        QListWidget* list;
+        const char* table;
+    };
+    const Section sections[] = {{"subject", bar.m_editSubject, bar.m_listSubject, "QX_TT_SUBJECT_TB"},
+                                {"class", bar.m_editClass, bar.m_listClass, "QX_TT_CLASS_TB"},
+                                {"room", bar.m_editRoom, bar.m_listRoom, "QX_TT_ROOM_TB"},
+                                {"tutor", bar.m_editTutor, bar.m_listTutor, "QX_TT_TUTOR_TB"}};
+    for (const Section& s : sections) {
+        CheckBox(
+            texts, s.name, QString::fromLatin1(s.table), {},
+            [&](const QString& text) {
+                s.edit->setText(text);
+                Enter(s.edit);
+                return Outcome{text.trimmed(), {}};
+            },
+            [&] {
+                const QString last = s.list->count() ? s.list->item(s.list->count() - 1)->text() : QString();
+                bar.ReloadAllLists();   // the list as it is read back from the table
+                return last;
+            });
+    }
+}
+
+void HostileText::NewOwnerEntry(const QList<Hostile>& texts)
+{
+    struct Kind {
+        const char* kind;
+        const char* table;
+        bool written;   // a tutor's name is put in its written form first
+    };
+    const Kind kinds[] = {{"Class", "QX_TT_CLASS_TB", false},
+                          {"Room", "QX_TT_ROOM_TB", false},
+                          {"Tutor", "QX_TT_TUTOR_TB", true}};
+    for (const Kind& k : kinds) {
+        app->m_NewTimetable.m_strNewViewBy = QString::fromLatin1(k.kind);
+        CNewChooseClassPage page;
+        page.m_strItemType = QString::fromLatin1(k.kind);
+        page.FillItemCombo();
+        CheckBox(
+            texts, k.kind, QString::fromLatin1(k.table), {},
+            [&](const QString& text) {
+                page.m_bCreateNew = true;
+                page.m_bForward = 1;
+                page.m_editNewName->setText(text);
+                page.OnKillActive();
+                QString expected = text;
+                if (k.written && !NormalizeName(expected, true, true))
+                    expected.clear();
+                return Outcome{expected, {QStringLiteral("Please Enter a Valid Name")}};
+            },
+            [&] { return page.m_comboItem->itemText(page.m_comboItem->count() - 1); });
+    }
+}
+
+void HostileText::DayGroupTitle(const QList<Hostile>& texts)
+{
+    CCustomDaysDlg dlg;
+    dlg.show();
+    CheckBox(
+        texts, "day group title", QStringLiteral("QX_TT_DOW_TEMPLATE_TB"), {QStringLiteral("QX_TT_DOW_TEMPLATE_ITEM_TB")},
+        [&](const QString& text) {
+            dlg.m_listDays->clear();
+            dlg.m_editTitle->setText(text);
+            dlg.OnAddDay();
+            dlg.accept();
+            dlg.show();
+            return Outcome{text, {}};
+        },
+        [&] { return dlg.m_strGroupTitle; });
+}
+
+}  // namespace
+
+TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(HostileTexts()); }
+TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(HostileTexts()); }
+TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(HostileTexts()); }
+
+// Open fault of the statement texts: a NUL inside a quoted text ends the statement there,
+// so every box refuses such a text with the database's "unrecognized token". Enable once
+// the quoting ends a text at its NUL.
+TEST_F(HostileText, DISABLED_TextsWithANulAreTakenUpToTheNul)
+{
+    ItemBarEdits(NulTexts());
+    NewOwnerEntry(NulTexts());
+    DayGroupTitle(NulTexts());
+}
