@@ -85,6 +85,14 @@ TEST_F(ClientAreaTest, TabsFollowTheWindowsAndAClickActivatesOne)
     QApplication::processEvents();
     EXPECT_EQ(Client().currentSubWindow(), first);
 
+    const QPoint second = Tabs().TabCtrl()->tabRect(1).center();
+    QMouseEvent right(QEvent::MouseButtonPress, second, Tabs().TabCtrl()->mapToGlobal(second), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(Tabs().TabCtrl(), &right);
+    QApplication::processEvents();
+    EXPECT_EQ(Client().currentSubWindow(), Tabs().GetTabFrame(1)) << "the right button activates too";
+    EXPECT_EQ(Tabs().TabCtrl()->currentIndex(), 1);
+
     first->setWindowTitle(QStringLiteral("Renamed"));
     frame->OnIdleUpdate();
     EXPECT_EQ(Tabs().TabCtrl()->tabText(0), QStringLiteral("Renamed"));

@@ -318,6 +318,12 @@ TEST_F(MainFrameTest, PictureOfTheMainWindow)
     frame->OnIdleUpdate();
     QApplication::processEvents();
     EXPECT_TRUE(frame->grab().save(target));
+    frame->m_wndMDIClient->currentSubWindow()->showMaximized();
+    QApplication::processEvents();
+    frame->OnIdleUpdate();
+    QString maximisedTarget = target;
+    maximisedTarget.replace(QStringLiteral(".png"), QStringLiteral("-maximised.png"));
+    EXPECT_TRUE(frame->grab().save(maximisedTarget));
     CloseAll();
     QString iconsTarget = target;
     iconsTarget.replace(QStringLiteral(".png"), QStringLiteral("-icons.png"));

@@ -1,5 +1,7 @@
 // The start-up sequence in its order with its failure paths, and the idle status panes.
+#include "app/PleaseWaitDlg.h"
 #include "app/SkedraApp.h"
+#include "controls/widgets/TextLabel.h"
 #include "app/Startup.h"
 #include "data/MachineStore.h"
 #include "data/ProfileStore.h"
@@ -151,4 +153,19 @@ TEST_F(StartupTest, TheEventLoopBecomingIdleRunsTheIdlePass)
     loop.exec();
     EXPECT_GT(startup->IdleCount(), before);
     EXPECT_EQ(startup->Frame()->m_wndStatusBar->GetPaneText(0), QStringLiteral("Hot Keys -> Help(F1)"));
+}
+
+TEST(PleaseWaitDlg, ShowsEachStepAboveTheOtherWindows)
+{
+    CPleaseWaitDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Please wait..."));
+    EXPECT_EQ(dialog.parentWidget(), nullptr);
+    dialog.ShowTopmost();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    dialog.SetMessage(QStringLiteral("Opening the Database"));
+    EXPECT_EQ(dialog.Message(), QStringLiteral("Opening the Database"));
+    EXPECT_EQ(dialog.m_lblProgress->GetTextColor(), RGBRef(100, 0, 255));
+    EXPECT_TRUE(dialog.m_lblProgress->GetLogFont().bold());
+    EXPECT_EQ(dialog.m_lblProgress->textFormat(), Qt::PlainText);
 }
