@@ -28,11 +28,11 @@ public:
         app.m_Settings.m_Credentials.m_strPassword = key;
     }
 
-    // Day and period titles in an order no sort would give, and a large block of
-    // bookings deleted again, so the file has free pages to give back.
+    // Day and period titles in an order no sort would give, one removed from the middle,
+    // and a large block of class rows deleted again, so the file has free pages to give back.
     void FillAndThinOut()
     {
-        for (const char* day : {"Wed", "Mon", "Fri", "Tue"})
+        for (const char* day : {"Wed", "Mon", "Thu", "Fri", "Tue"})
             Run(QStringLiteral("INSERT INTO QX_TT_YTITLE_TB (TimeTableViewID, DOW) VALUES (4, '%1')").arg(day));
         for (const char* period : {"10:00", "08:30", "13:15"})
             Run(QStringLiteral("INSERT INTO QX_TT_XTITLE_TB (TimeTableViewID, StartTime, Duration) VALUES (4, '%1', 45)")
@@ -45,6 +45,7 @@ public:
             Run(QStringLiteral("INSERT INTO QX_TT_CLASS_TB (Name) VALUES ('%1 %2')").arg(padding).arg(i));
         Run("COMMIT");
         Run("DELETE FROM QX_TT_CLASS_TB WHERE ID > 1");
+        Run("DELETE FROM QX_TT_YTITLE_TB WHERE DOW = 'Thu'");   // a gap among the rows
         Run("DELETE FROM QX_TT_TUTOR_TB WHERE Name = 'Tutor 39 O''Hara'");
     }
 
