@@ -992,13 +992,6 @@ bool CGridCtrl::event(QEvent* event)
             keyPressEvent(key);
             return true;
         }
-    } else if (event->type() == QEvent::ShortcutOverride) {
-        // Keys the grid acts on itself while it has the focus.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_F2) {
-            event->accept();
-            return true;
-        }
     }
     return QAbstractScrollArea::event(event);
 }

@@ -15,6 +15,22 @@ TEST(GridCells, CreatedCellsCarryTheirFixedBits)
         EXPECT_EQ(grid.GetItemState(c.row, c.col) & 0xF0, c.bits) << c.row << "," << c.col;
 }
 
+TEST(GridCells, CreateSizesEveryRowAndColumnFromTheDefaultCell)
+{
+    QWidget parent;
+    CGridCtrl grid(3, 4, 1, 1);
+    const CGridDefaultCell* def = grid.GetDefaultCell(false, false);
+    ASSERT_TRUE(grid.Create(QRect(0, 0, 300, 200), &parent, 1234));
+    EXPECT_EQ(grid.GetDlgCtrlID(), 1234);
+    EXPECT_EQ(grid.parentWidget(), &parent);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(grid.GetColumnWidth(c), def->GetWidth());
+    EXPECT_EQ(grid.GetRowHeight(2), def->GetHeight());
+    grid.GetDefaultCell(false, true)->SetWidth(17);
+    grid.SetColumnCount(5);   // a new column takes the fixed-column default's width
+    EXPECT_EQ(grid.GetColumnWidth(4), 17);
+}
+
 TEST(GridCells, FixedBitsFollowChangedFixedCounts)
 {
     CGridCtrl grid(4, 4, 2, 2);

@@ -194,4 +194,19 @@ TEST_F(GridGeometryTest, LineStepsSkipHiddenColumnsAndPageStepsUseTheView)
     EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
 }
 
+TEST_F(GridGeometryTest, ScrollBarStepsMoveByWholeColumns)
+{
+    QScrollBar* bar = grid.horizontalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar->value(), 60);
+    EXPECT_EQ(grid.GetFirstScrollableCell().col, 2);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(bar->value(), 0);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QRect last;
+    grid.GetCellRect(3, 10, &last);
+    EXPECT_LE(last.right(), grid.viewport()->width());
+}
+
 }  // namespace
