@@ -97,10 +97,6 @@ QString ComposeCaption()
     return CTimetableWindows::ComposeMainCaption(app ? app->m_pMdiArea.data() : nullptr);
 }
 
-}  // namespace TimetableLink
-
-namespace TimetableLink {
-
 bool FocusActiveGrid()
 {
     CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
@@ -113,10 +109,6 @@ bool FocusActiveGrid()
     grid.SetFocusCell(2, 1);
     return true;
 }
-
-}  // namespace TimetableLink
-
-namespace TimetableLink {
 
 bool LoadTimetableList() { return CTimetableWindows::LoadTimetableList(); }
 

@@ -28,16 +28,10 @@ void RemoveOpenTitle(const QString& title);
 void ShowItemBarSections(const QString& kind);
 // The main window's caption for the client area's present state.
 QString ComposeCaption();
-
-}  // namespace TimetableLink
-
-namespace TimetableLink {
 // Gives the focus to the active timetable's grid with its first ordinary cell (2, 1)
 // selected and focused; false when no timetable window is active.
 bool FocusActiveGrid();
-}  // namespace TimetableLink
-
-namespace TimetableLink {
 // Rebuilds the application's list of saved timetables.
 bool LoadTimetableList();
+
 }  // namespace TimetableLink
