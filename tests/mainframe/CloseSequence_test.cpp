@@ -23,6 +23,13 @@ protected:
                 }};
     }
 
+    void BothOn(const QString& folder)
+    {
+        app->m_Settings.m_bAutoBackup = -1;   // as the database gives yes
+        app->m_Settings.m_bCompactDatabase = -1;
+        app->m_Settings.m_strBackupPath = folder;
+    }
+
     QList<QStringList> copies;
     bool copyResult = true;
     bool copyThrows = false;
@@ -34,9 +41,7 @@ protected:
 
 TEST_F(CloseSequenceTest, BackupThenCompactionThenClose)
 {
-    app->m_Settings.m_bAutoBackup = -1;   // as the database gives yes
-    app->m_Settings.m_bCompactDatabase = -1;
-    app->m_Settings.m_strBackupPath = QStringLiteral("/srv/backups");
+    BothOn(QStringLiteral("/srv/backups"));
     EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(copies[0], (QStringList{db.Path(), QStringLiteral("/srv/backups/Skedra.mdb")}));
@@ -46,9 +51,7 @@ TEST_F(CloseSequenceTest, BackupThenCompactionThenClose)
 
 TEST_F(CloseSequenceTest, EmptyBackupFolderKeepsTheWindowOpenAndCompactsNothing)
 {
-    app->m_Settings.m_bAutoBackup = 1;
-    app->m_Settings.m_bCompactDatabase = 1;
-    app->m_Settings.m_strBackupPath.clear();
+    BothOn(QString());
     EXPECT_FALSE(CCloseSequence::Run(*app, Recording()));
     EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select a backup Folder")});
     EXPECT_TRUE(copies.isEmpty());
@@ -57,9 +60,7 @@ TEST_F(CloseSequenceTest, EmptyBackupFolderKeepsTheWindowOpenAndCompactsNothing)
 
 TEST_F(CloseSequenceTest, FailedCopyKeepsTheWindowOpen)
 {
-    app->m_Settings.m_bAutoBackup = 1;
-    app->m_Settings.m_bCompactDatabase = 1;
-    app->m_Settings.m_strBackupPath = QStringLiteral("/srv/backups");
+    BothOn(QStringLiteral("/srv/backups"));
     copyResult = false;
     EXPECT_FALSE(CCloseSequence::Run(*app, Recording()));
     EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select the Path of backup \n Database in Default Settings")});
@@ -68,9 +69,7 @@ TEST_F(CloseSequenceTest, FailedCopyKeepsTheWindowOpen)
 
 TEST_F(CloseSequenceTest, AnErrorDuringBackupSkipsCompactionAndCloses)
 {
-    app->m_Settings.m_bAutoBackup = 1;
-    app->m_Settings.m_bCompactDatabase = 1;
-    app->m_Settings.m_strBackupPath = QStringLiteral("/srv/backups");
+    BothOn(QStringLiteral("/srv/backups"));
     copyThrows = true;
     EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
     EXPECT_EQ(compactions, 0);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <memory>
 
@@ -97,6 +98,14 @@ protected:
         for (QAction* action : frame->menuBar()->actions())
             titles << action->text();
         return titles;
+    }
+
+    QMenu* Menu(const char* title) const
+    {
+        for (QAction* action : frame->menuBar()->actions())
+            if (action->text() == QLatin1String(title))
+                return action->menu();
+        return nullptr;
     }
 
     void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

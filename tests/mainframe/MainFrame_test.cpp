@@ -116,10 +116,7 @@ TEST_F(MainFrameTest, AcceleratorsActWhateverMenuIsShownButNotInsideAModalDialog
 
 TEST_F(MainFrameTest, TipOfTheDayItemIsAddedToTheHelpMenuOnce)
 {
-    QMenu* help = nullptr;
-    for (QAction* action : frame->menuBar()->actions())
-        if (action->text() == QLatin1String("&Help"))
-            help = action->menu();
+    QMenu* help = Menu("&Help");
     ASSERT_NE(help, nullptr);
     emit help->aboutToShow();
     emit help->aboutToShow();
@@ -135,10 +132,7 @@ TEST_F(MainFrameTest, TheWindowMenuListsTheOpenTimetablesAndActivatesOne)
 {
     Open("Form 1", "Class", 2);
     Open("Lab", "Room", 2);
-    QMenu* windowMenu = nullptr;
-    for (QAction* action : frame->menuBar()->actions())
-        if (action->text() == QLatin1String("&Window"))
-            windowMenu = action->menu();
+    QMenu* windowMenu = Menu("&Window");
     ASSERT_NE(windowMenu, nullptr);
     emit windowMenu->aboutToShow();
     emit windowMenu->aboutToShow();
