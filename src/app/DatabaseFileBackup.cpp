@@ -22,7 +22,6 @@ void CDatabaseFileBackup::Show(const QString& text) const
 void CDatabaseFileBackup::OnBackupData()
 {
     try {
-        CDatabaseFileWaitCursor wait;
         CFolderBrowser browser;
         browser.SetTitle(QStringLiteral("Select the Backup Folder"));
         QString folder;
@@ -36,9 +35,16 @@ void CDatabaseFileBackup::OnBackupData()
         default:
             break;
         }
-        const bool copied = CDatabaseFileCopy::CopyDatabaseFile(m_app.m_DbRegistry.m_strDbPath,
-                                                                BackupFileIn(folder), m_app.MessageOwner());
-        Show(copied ? QStringLiteral("Backup Succesfull........") : QStringLiteral("Backup Failed......"));
+        QString error;
+        {
+            // The wait cursor covers the copy only: here it would also cover the folder
+            // dialog and the boxes, which keep their own cursor elsewhere.
+            CDatabaseFileWaitCursor wait;
+            error = CDatabaseFileCopy::TryCopy(m_app.m_DbRegistry.m_strDbPath, BackupFileIn(folder));
+        }
+        if (!error.isEmpty())
+            Show(error);
+        Show(error.isEmpty() ? QStringLiteral("Backup Succesfull........") : QStringLiteral("Backup Failed......"));
     } catch (...) {
         Show(QStringLiteral("Unknown Error"));
     }

@@ -194,16 +194,20 @@ QString CDatabaseFileCopy::Copy(const QString& from, const QString& to)
     return {};
 }
 
+QString CDatabaseFileCopy::TryCopy(const QString& from, const QString& to)
+{
+    try {
+        return Copy(from, to).left(kMaxMessage);
+    } catch (...) {
+        return QStringLiteral("Some Error Had Occoured While Copying");
+    }
+}
+
 bool CDatabaseFileCopy::CopyDatabaseFile(const QString& from, const QString& to, QObject* owner)
 {
-    QString error;
-    try {
-        error = Copy(from, to);
-    } catch (...) {
-        error = QStringLiteral("Some Error Had Occoured While Copying");
-    }
+    const QString error = TryCopy(from, to);
     if (error.isEmpty())
         return true;
-    Platform::Message(error.left(kMaxMessage), Platform::Icon::None, Platform::Buttons::Ok, owner);
+    Platform::Message(error, Platform::Icon::None, Platform::Buttons::Ok, owner);
     return false;
 }

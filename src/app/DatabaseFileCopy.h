@@ -14,5 +14,8 @@ public:
     static bool CopyDatabaseFile(const QString& from, const QString& to, QObject* owner = nullptr);
 
     // The same copy without a box: empty when it worked, else the reason.
+    static QString TryCopy(const QString& from, const QString& to);
+
+private:
     static QString Copy(const QString& from, const QString& to);
 };

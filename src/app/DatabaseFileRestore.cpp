@@ -131,12 +131,13 @@ void CDatabaseFileRestore::OnRestoreData()
         const auto chosen = ChooseFile();
         if (!chosen)
             return;
-        CDatabaseFileWaitCursor wait;
         QString password = m_app.m_Settings.m_Credentials.m_strPassword;
         if (!CheckFile(*chosen, password)) {
             Show(QStringLiteral("Error in Opening Database connection"));
             return;
         }
+        // From here on the program works alone (the check above may ask for a password).
+        CDatabaseFileWaitCursor wait;
         if (!CloseTimetableWindows())
             return;
         const Location previous{m_app.m_DbRegistry.m_strDbPath, m_app.m_strProvider, m_app.m_strDataSource,

@@ -46,16 +46,24 @@ TEST(DatabaseFileBackupTarget, OneSeparatorBeforeTheFileName)
 
 TEST_F(DatabaseFileBackup, CancelledOrPathlessChoicesCopyNothing)
 {
-    bool waitingAtTheBox = false;
-    fake.onMessage = [&](const Platform::MessageRequest&) {
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        waitingAtTheBox = cursor && cursor->shape() == Qt::WaitCursor;
-    };
     EXPECT_EQ(Backup({0, {}}), QStringList{"Operation cancelled."});
-    EXPECT_TRUE(waitingAtTheBox);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(fake.folderTitles, QStringList{"Select the Backup Folder"});
     EXPECT_EQ(Backup({1, {}}), QStringList{"The shell did not return a path for the selected item!"});
+}
+
+TEST_F(DatabaseFileBackup, BoxesShowWithoutTheWaitCursor)
+{
+    // The override cursor would cover every window; only the copy itself waits.
+    int boxesUnderOverride = 0;
+    fake.onMessage = [&](const Platform::MessageRequest&) {
+        boxesUnderOverride += QGuiApplication::overrideCursor() != nullptr;
+    };
+    Backup({0, {}});
+    Backup({2, db.Folder()});
+    QTemporaryDir folder;
+    Backup({2, folder.path()});
+    EXPECT_EQ(boxesUnderOverride, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(DatabaseFileBackup, CopiesTheOpenDatabaseIntoOddlyNamedFolders)
