@@ -12,7 +12,8 @@ class ReadConnection {
 public:
     explicit ReadConnection(const QString& path)
     {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        // Read-write, as the program opens it: a journal left by a killed writer is rolled back.
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path.toStdString());
     }
     ~ReadConnection() { sqlite3_close_v2(m_db); }
