@@ -370,21 +370,54 @@ void CSkedraView::OnClearScreen()
     }
 }
 
+bool CSkedraView::OnCmdMsg(int id)
+{
+    switch (id) {
+    case ID_EDIT_CUT:
+    case ID_TIMETABLE_CUT:
+        if (m_pGrid)
+            m_pGrid->OnEditCut();
+        return true;
+    case ID_EDIT_COPY:
+    case ID_TIMETABLE_COPY:
+        if (m_pGrid)
+            m_pGrid->OnEditCopy();
+        return true;
+    case ID_EDIT_PASTE:
+    case ID_TIMETABLE_PASTE:
+        if (m_pGrid)
+            m_pGrid->OnEditPaste();
+        return true;
+    case ID_EDIT_SELECT_ALL:
+    case ID_SELECT_ALL:
+        if (m_pGrid)
+            m_pGrid->OnEditSelectAll();
+        return true;
+    case ID_EDIT_CLEAR: OnEditClear(); return true;
+    case ID_CLEAR_SCREEN: OnClearScreen(); return true;
+    case ID_EDIT_UNDO: return true;   // answered; there is nothing to undo
+    default: return false;
+    }
+}
+
 QMenu* CSkedraView::CreateContextMenu()
 {
     auto* menu = new QMenu(this);
     menu->setTitle(QStringLiteral("&Edit"));
-    if (m_pGrid) {
-        menu->addAction(QStringLiteral("Cu&t"), m_pGrid, [this] { m_pGrid->OnEditCut(); });
-        menu->addAction(QStringLiteral("&Copy"), m_pGrid, [this] { m_pGrid->OnEditCopy(); });
-        menu->addAction(QStringLiteral("&Paste"), m_pGrid, [this] { m_pGrid->OnEditPaste(); });
-    }
-    menu->addAction(QStringLiteral("C&lear"), this, &CSkedraView::OnEditClear);
-    if (m_pGrid)
-        menu->addAction(QStringLiteral("Select &All"), m_pGrid, [this] { m_pGrid->OnEditSelectAll(); });
+    const auto add = [this, menu](const QString& text, int id) {
+        menu->addAction(text, this, [this, id] {
+            if (!OnCmdMsg(id))
+                TimetableHooks::RunCommand(id);
+        });
+    };
+    add(QStringLiteral("Cu&t"), ID_EDIT_CUT);
+    add(QStringLiteral("&Copy"), ID_EDIT_COPY);
+    add(QStringLiteral("&Paste"), ID_EDIT_PASTE);
+    add(QStringLiteral("C&lear"), ID_EDIT_CLEAR);
+    add(QStringLiteral("Select &All"), ID_EDIT_SELECT_ALL);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("&Find"), this, [] { TimetableHooks::RunCommand(ID_EDIT_FIND); });
-    menu->addAction(QStringLiteral("&Replace"), this, [] { TimetableHooks::RunCommand(ID_EDIT_REPLACE); });
+    add(QStringLiteral("&Find"), ID_EDIT_FIND);
+    add(QStringLiteral("&Replace"), ID_EDIT_REPLACE);
     return menu;
 }
 

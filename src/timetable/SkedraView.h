@@ -58,7 +58,9 @@ public:
     // Replace); owned by the caller.
     QMenu* CreateContextMenu();
 
-    // Commands of the view.
+    // Commands of the view: true when the view (or its grid) answered the command id
+    // (Copy, Cut, Paste, Select All, Clear, Clear Screen, Undo).
+    bool OnCmdMsg(int id);
     void OnEditClear();
     void OnClearScreen();
 

@@ -28,6 +28,8 @@ protected:
     {
         TimetableHooks::SetShowItemBarSections({});
         TimetableHooks::SetShowItemBar({});
+        TimetableHooks::SetClearSelectedCells({});
+        TimetableHooks::SetRunCommand({});
         TimetableWorld::TearDown();
     }
 };
@@ -207,6 +209,29 @@ TEST_F(SkedraViewTest, ACellClickedWithTheMouseTakesThePlacement)
                                        CTimetableWindows::GetFocusColumn()));
     EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(2)), QStringLiteral("Smith\n\n"));
     EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[2], kDays[1]), QStringLiteral("1,%1,%2,1,45,5").arg(class1A).arg(smith));
+}
+
+TEST_F(SkedraViewTest, TheViewAnswersItsOwnCommandsAndPassesOthersOn)
+{
+    int cleared = 0;
+    QList<int> passed;
+    TimetableHooks::SetClearSelectedCells([&] { ++cleared; });
+    TimetableHooks::SetRunCommand([&](int id) { passed << id; });
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    view->Grid()->SetFocusCell(Row(0), Col(0));
+    EXPECT_TRUE(view->OnCmdMsg(57642));   // Select All
+    EXPECT_TRUE(view->IsCellSelected(Row(1), Col(2)));
+    EXPECT_TRUE(view->OnCmdMsg(57632));   // Clear
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(view->OnCmdMsg(57643));   // Undo: answered, nothing done
+    EXPECT_FALSE(view->OnCmdMsg(57636));  // Find belongs to the main window's table
+    std::unique_ptr<QMenu> menu(view->CreateContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("&Replace"))
+            action->trigger();
+    }
+    EXPECT_EQ(passed, QList<int>{57641});
 }
 
 TEST_F(SkedraViewTest, ClearScreenClosesEveryTimetableWindow)
