@@ -53,15 +53,32 @@ TEST_F(ClientAreaTest, DoubleClickOnAnIconOpensItsTimetableOnce)
         if (list->item(i)->text() == QLatin1String("Ann Lee"))
             tutorRow = i;
     ASSERT_GE(tutorRow, 0);
-    list->setCurrentRow(tutorRow);
-    emit list->OpenRequested();
+    const QPoint at = list->visualItemRect(list->item(tutorRow)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
     QApplication::processEvents();
     ASSERT_EQ(Client().subWindowList().size(), 1);
     EXPECT_EQ(Client().subWindowList()[0]->windowTitle(), QStringLiteral("Time Table For Tutor Ann Lee"));
-    emit list->OpenRequested();
-    QApplication::processEvents();
-    EXPECT_EQ(Client().subWindowList().size(), 1) << "an open timetable only comes forward";
-    EXPECT_FALSE(app->m_pItemBar->IsSectionShown(ItemBarSection::Tutor));
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == QLatin1String("Lab"))
+            list->setCurrentRow(i);
+    list->setFocus();
+    const auto pressEnter = [list] {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list, &enter);
+        QApplication::processEvents();
+    };
+    pressEnter();
+    ASSERT_EQ(Client().subWindowList().size(), 2) << "Enter opens the selected timetable";
+    EXPECT_EQ(Client().currentSubWindow()->windowTitle(), QStringLiteral("Time Table For Room Lab"));
+    pressEnter();
+    EXPECT_EQ(Client().subWindowList().size(), 2) << "an open timetable only comes forward";
+    EXPECT_FALSE(app->m_pItemBar->IsSectionShown(ItemBarSection::Room)) << "the sections of the room's kind";
+    EXPECT_TRUE(app->m_pItemBar->IsSectionShown(ItemBarSection::Tutor));
 }
 
 TEST_F(ClientAreaTest, TabsFollowTheWindowsAndAClickActivatesOne)
