@@ -240,7 +240,7 @@ bool CGridCellBase::ValidateEdit(const QString&)
 bool CGridCellBase::OnSetCursor()
 {
     if (CGridCtrl* pGrid = GetGrid())
-        pGrid->viewport()->setCursor(Qt::ArrowCursor);
+        pGrid->SetMouseCursor(Qt::ArrowCursor);
     return true;
 }
 

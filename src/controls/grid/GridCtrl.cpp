@@ -3,6 +3,7 @@
 
 #include "controls/grid/GridCellEdit.h"
 #include "controls/grid/GridPaint.h"
+#include "controls/grid/GridQtHost.h"
 #include "platform/PlatformServices.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ const char* const kOutOfMemory = "Out of memory.";
 }  // namespace
 
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols, QWidget* parent)
-    : QAbstractScrollArea(parent)
+    : QAbstractScrollArea(parent), m_ownHost(std::make_unique<CGridQtHost>(*this)), m_pHost(m_ownHost.get())
 {
     InitDefaults();
     m_pCellClass = [] { return new CGridCell; };
@@ -79,8 +80,14 @@ void CGridCtrl::InitDefaults()
     track(verticalScrollBar(), false);
 }
 
+void CGridCtrl::SetHost(CGridHost* host)
+{
+    m_pHost = host ? host : m_ownHost.get();
+}
+
 CGridCtrl::~CGridCtrl()
 {
+    m_pHost = m_ownHost.get();
     m_nTimerId.stop();
     m_bAllowDraw = false;
     // An open editor would report its text to cells that are being deleted.
@@ -624,7 +631,7 @@ bool CGridCtrl::GetModified(int nRow, int nCol) const
 void CGridCtrl::Refresh()
 {
     if (m_bAllowDraw)
-        viewport()->update();
+        m_pHost->Invalidate(QRect());
 }
 
 // ---- merged blocks
@@ -642,7 +649,7 @@ void CGridCtrl::MergeCells(int nStartRow, int nStartCol, int nEndRow, int nEndCo
             else
                 pCell->SetMergeOwner(nStartRow, nStartCol);
         }
-    viewport()->update();
+    m_pHost->Invalidate(QRect());
 }
 
 GridCellPos CGridCtrl::GetMergeTopLeftCell(int nRow, int nCol) const

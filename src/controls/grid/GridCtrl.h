@@ -6,6 +6,7 @@
 #include "controls/grid/GridCellBase.h"
 #include "controls/grid/GridDefaultCell.h"
 #include "controls/grid/GridDropTarget.h"
+#include "controls/grid/GridHost.h"
 #include "controls/grid/GridRecords.h"
 #include "controls/grid/GridTitleTip.h"
 
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QPixmap>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QMimeData;
@@ -49,6 +51,10 @@ public:
     void SetDlgCtrlID(int nID) { m_nID = nID; }
     // The receiver of notifications; its answer is the notification's reply.
     void SetNotifyHandler(NotifyHandler handler) { m_notifyHandler = std::move(handler); }
+    // Replaces the host that repaints, sets cursors, runs the auto-scroll timer and
+    // posts the command (not owned); none restores the grid's own.
+    void SetHost(CGridHost* host);
+    CGridHost& Host() { return *m_pHost; }
 
     // Counts and sizes.
     int GetRowCount() const { return m_nRowCount; }
@@ -288,6 +294,7 @@ protected:
 private:
     friend class CGridCellBase;
     friend class CGridCell;
+    friend class CGridQtHost;
 
     struct SystemColors;
     void InitDefaults();
@@ -404,6 +411,8 @@ public:
 private:
     int m_nID = 0;
     NotifyHandler m_notifyHandler;
+    std::unique_ptr<CGridHost> m_ownHost;
+    CGridHost* m_pHost = nullptr;
     bool m_bResizing = false;      // re-entry guard of the size handling
     bool m_bScrollGuard = false;   // our own scroll position changes
     int m_bandPos = -1;            // where the sizing band is shown, -1 none

@@ -2,11 +2,9 @@
 #include "controls/grid/GridCtrl.h"
 
 #include "controls/grid/GridCellEdit.h"
-#include "platform/PlatformServices.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -219,7 +217,7 @@ void CGridCtrl::OnFixedRowClick(GridCellPos& cell)
     if (m_bSortOnClick) {
         const bool ascending = !(cell.col == m_nSortColumn && m_bSortAscending);
         SortItems(cell.col, ascending);
-        viewport()->update();
+        m_pHost->Invalidate(QRect());
     }
     if (m_bFixedRowSelection) {
         m_nMouseMode = cell.col < m_nFixedColumnCount ? MOUSE_SELECT_ALL : MOUSE_SELECT_COL;
@@ -265,7 +263,7 @@ bool CGridCtrl::MouseOverRowResizeArea(QPoint point) const
 
 void CGridCtrl::SetMouseCursor(Qt::CursorShape shape)
 {
-    viewport()->setCursor(shape);
+    m_pHost->SetCursorShape(shape);
 }
 
 void CGridCtrl::InvertBand(int pos, bool vertical)
@@ -275,14 +273,14 @@ void CGridCtrl::InvertBand(int pos, bool vertical)
         return v ? QRect(p - 1, 0, 2, viewport()->height()) : QRect(0, p - 1, viewport()->width(), 2);
     };
     if (m_bandPos >= 0)
-        viewport()->update(bandRect(m_bandPos, m_bandVertical));
+        m_pHost->Invalidate(bandRect(m_bandPos, m_bandVertical));
     if (pos == m_bandPos && vertical == m_bandVertical) {
         m_bandPos = -1;
         return;
     }
     m_bandPos = pos;
     m_bandVertical = vertical;
-    viewport()->update(bandRect(pos, vertical));
+    m_pHost->Invalidate(bandRect(pos, vertical));
 }
 
 // The pointer cannot be held inside a range on every desktop, so the band's position
@@ -370,7 +368,7 @@ void CGridCtrl::FinishColumnSizing(QPoint point)
     width = std::max(width, 0);
     SetColumnWidth(cell.col, width + GetColumnWidth(cell.col) - merged);
     ResetScrollBars();
-    viewport()->update();
+    m_pHost->Invalidate(QRect());
 }
 
 void CGridCtrl::FinishRowSizing(QPoint point)
@@ -391,7 +389,7 @@ void CGridCtrl::FinishRowSizing(QPoint point)
     height = std::max(height, 0);
     SetRowHeight(cell.row, height + GetRowHeight(cell.row) - merged);
     ResetScrollBars();
-    viewport()->update();
+    m_pHost->Invalidate(QRect());
 }
 
 // ---- mouse
@@ -472,7 +470,7 @@ void CGridCtrl::OnLButtonDown(Qt::KeyboardModifiers nFlags, QPoint point)
         } else {
             m_nMouseMode = m_bListMode ? MOUSE_SELECT_ROW : MOUSE_SELECT_CELLS;
             UpdateSelectionForMouseMode(m_leftClickDownCell);
-            m_nTimerId.start(m_nAutoScrollInterval, this);
+            m_pHost->StartAutoScroll(m_nAutoScrollInterval);
         }
     }
     m_lastMousePoint = point;
@@ -546,7 +544,7 @@ void CGridCtrl::OnLButtonUp(QPoint point)
     m_bLMouseButtonDown = false;
     if (m_bCapture) {
         m_bCapture = false;
-        m_nTimerId.stop();
+        m_pHost->StopAutoScroll();
     }
     switch (m_nMouseMode) {
     case MOUSE_PREPARE_EDIT: {
@@ -584,8 +582,7 @@ void CGridCtrl::OnLButtonUp(QPoint point)
     m_nMouseMode = MOUSE_NOTHING;
     SetMouseCursor(Qt::ArrowCursor);
     if (IsValidCell(m_leftClickDownCell)) {
-        const int id = m_nID;
-        QMetaObject::invokeMethod(this, [this, id] { emit GridCommand(id); }, Qt::QueuedConnection);
+        m_pHost->PostCommand(m_nID);
     }
 }
 
@@ -605,7 +602,7 @@ void CGridCtrl::OnLButtonDblClk(QPoint point)
         if (col < 0)
             return;
         AutoSizeColumn(col, m_nAutoSizeStyle, true);
-        viewport()->update();
+        m_pHost->Invalidate(QRect());
     } else if (m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
         int row = cell.row;
         QPoint origin;
@@ -617,7 +614,7 @@ void CGridCtrl::OnLButtonDblClk(QPoint point)
         if (row < 0)
             return;
         AutoSizeRow(row, true);
-        viewport()->update();
+        m_pHost->Invalidate(QRect());
     } else if (m_nMouseMode == MOUSE_NOTHING) {
         QPoint origin;
         GetCellOrigin(cell.row, cell.col, &origin);
@@ -656,11 +653,7 @@ void CGridCtrl::OnRButtonUp(QPoint point)
 
 void CGridCtrl::OnTimerTick()
 {
-    QPoint pos;
-    if (const auto cursor = Platform::Get().CursorPos())
-        pos = viewport()->mapFromGlobal(QPoint(cursor->first, cursor->second));
-    else
-        pos = viewport()->mapFromGlobal(QCursor::pos());
+    const QPoint pos = m_pHost->CursorPos();
     const QRect client = viewport()->rect();
     const int FH = GetFixedRowHeight(), FW = GetFixedColumnWidth();
     const int right = client.width(), bottom = client.height();
@@ -693,7 +686,7 @@ void CGridCtrl::OnTimerTick()
 
 void CGridCtrl::OnCaptureChanged()
 {
-    m_nTimerId.stop();
+    m_pHost->StopAutoScroll();
     if (m_nMouseMode == MOUSE_DRAGGING)
         m_nMouseMode = MOUSE_NOTHING;
 }
@@ -867,7 +860,7 @@ void CGridCtrl::FinishKeyMove(int nKey, Qt::KeyboardModifiers modifiers, GridCel
         default: break;
         }
         EnsureVisible(next);
-        viewport()->update();
+        m_pHost->Invalidate(QRect());
     }
     EnsureVisible(next);
 }

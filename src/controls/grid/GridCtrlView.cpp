@@ -111,7 +111,7 @@ bool CGridCtrl::InvalidateCellRect(int nRow, int nCol)
     if (!m_bAllowDraw || !IsValidCell(nRow, nCol) || !IsCellVisible(nRow, nCol)
         || !GetCellRect(nRow, nCol, &rect))
         return false;
-    viewport()->update(rect.adjusted(0, 0, 1, 1));
+    m_pHost->Invalidate(rect.adjusted(0, 0, 1, 1));
     return true;
 }
 
@@ -123,7 +123,7 @@ bool CGridCtrl::RedrawCell(int nRow, int nCol, QPainter* pDC)
     // Widgets paint only from their paint event, so without a painter the cell's
     // rectangle is invalidated and drawn in the next paint.
     if (!pDC) {
-        viewport()->update(rect.adjusted(0, 0, 1, 1));
+        m_pHost->Invalidate(rect.adjusted(0, 0, 1, 1));
         return true;
     }
     CGridCellBase* pCell = GetCell(nRow, nCol);
@@ -216,7 +216,7 @@ void CGridCtrl::scrollContentsBy(int, int)
     const GridCellPos before = m_topLeftCell;
     m_topLeftCell = GridCellPos();
     if (GetFirstScrollableCell() != before || before.row == -1)
-        viewport()->update();
+        m_pHost->Invalidate(QRect());
 }
 
 // One scroll step along an axis; the sizes and counts come from the axis.
