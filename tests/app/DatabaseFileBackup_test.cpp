@@ -70,7 +70,8 @@ TEST_F(DatabaseFileBackup, CopiesTheOpenDatabaseIntoOddlyNamedFolders)
 {
     db.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('O''Neil')");
     QTemporaryDir root;
-    for (const QString name : {QString("Back ups"), QString("Mr O'Neil's"), QString::fromUtf8("\u00c9cole \u5b66\u6821/")}) {
+    const QStringList names{"Back ups", "Mr O'Neil's", QString::fromUtf8("\u00c9cole \u5b66\u6821/")};
+    for (const QString& name : names) {
         const QString folder = root.path() + "/" + name;
         ASSERT_TRUE(QDir().mkpath(folder));
         EXPECT_EQ(Backup({2, folder}), QStringList{"Backup Succesfull........"}) << name.toStdString();

@@ -35,8 +35,8 @@ public:
         for (const char* day : {"Wed", "Mon", "Thu", "Fri", "Tue"})
             Run(QStringLiteral("INSERT INTO QX_TT_YTITLE_TB (TimeTableViewID, DOW) VALUES (4, '%1')").arg(day));
         for (const char* period : {"10:00", "08:30", "13:15"})
-            Run(QStringLiteral("INSERT INTO QX_TT_XTITLE_TB (TimeTableViewID, StartTime, Duration) VALUES (4, '%1', 45)")
-                    .arg(period));
+            Run(QStringLiteral("INSERT INTO QX_TT_XTITLE_TB (TimeTableViewID, StartTime, Duration) "
+                               "VALUES (4, '%1', 45)").arg(period));
         for (int i = 0; i < 40; ++i)
             Run(QStringLiteral("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Tutor %1 O''Hara')").arg(i));
         const QString padding(2000, 'x');
@@ -79,7 +79,8 @@ public:
     // Everything a compaction must keep, read through the application's connection.
     QStringList Contents()
     {
-        return Column("select DOW from QX_TT_YTITLE_TB", "DOW") + Column("select StartTime from QX_TT_XTITLE_TB", "StartTime")
+        return Column("select DOW from QX_TT_YTITLE_TB", "DOW")
+            + Column("select StartTime from QX_TT_XTITLE_TB", "StartTime")
             + Column("select ID, Name from QX_TT_TUTOR_TB", "Name") + Column("select * from QX_TT_SPECIAL_TB", "Name")
             + Column("select * from QX_TT_STYLE_TB", "Name") + Column("select * from QX_TT_CLASS_TB", "Name");
     }

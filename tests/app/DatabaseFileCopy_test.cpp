@@ -56,8 +56,8 @@ TEST_F(DatabaseFileCopy, FoldersWithSpacesApostrophesAndUnicode)
 {
     const QByteArray data = Pattern(9000);
     const QString from = Make("source.mdb", data);
-    for (const QString folder : {QString("Back ups"), QString("O'Brien's"), QString::fromUtf8("\u00c9cole \u5b66\u6821"),
-                                 QString("semi;colon")}) {
+    const QStringList folders{"Back ups", "O'Brien's", QString::fromUtf8("\u00c9cole \u5b66\u6821"), "semi;colon"};
+    for (const QString& folder : folders) {
         ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
         const QString to = dir.path() + "/" + folder + "/Skedra.mdb";
         EXPECT_TRUE(CDatabaseFileCopy::CopyDatabaseFile(from, to)) << folder.toStdString();
@@ -72,7 +72,8 @@ TEST_F(DatabaseFileCopy, RefusesToCopyAFileOntoItself)
     const QString file = Make("Skedra.mdb", data);
     ASSERT_TRUE(QFile::link(file, dir.path() + "/link.mdb"));
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.path() + "/hard.mdb").constData()), 0);
-    for (const QString same : {file, dir.path() + "/./Skedra.mdb", dir.path() + "/link.mdb", dir.path() + "/hard.mdb"}) {
+    const QStringList sameFile{file, dir.path() + "/./Skedra.mdb", dir.path() + "/link.mdb", dir.path() + "/hard.mdb"};
+    for (const QString& same : sameFile) {
         fake.Clear();
         EXPECT_FALSE(CDatabaseFileCopy::CopyDatabaseFile(file, same)) << same.toStdString();
         EXPECT_TRUE(fake.LastText().contains("same file")) << fake.LastText().toStdString();
