@@ -2,6 +2,7 @@
 #include "data/AdoRecordset.h"
 #include "data/MachineStore.h"
 #include "support/AppFixture.h"
+#include "timetable/ItemBar.h"
 #include "DatabaseFileTestFiles.h"
 
 #include <QMdiArea>
@@ -27,7 +28,11 @@ protected:
         fake.Clear();
         fake.openFiles.push_back(chosen);
         DatabaseFileHooks hooks;
-        hooks.setMessageLine = [this](const QString& text) { messageLines << text; };
+        hooks.setMessageLine = [this](const QString& text) {
+            messageLines << text;
+            if (onMessageLine)
+                onMessageLine(text);
+        };
         hooks.reloadAllLists = [this] { ++listReloads; return true; };
         hooks.reloadTimetableList = [this] { ++iconReloads; return true; };
         CDatabaseFileRestore(*app, hooks).OnRestoreData();
@@ -55,6 +60,7 @@ protected:
     }
 
     QStringList messageLines;
+    std::function<void(const QString&)> onMessageLine;
     int listReloads = 0;
     int iconReloads = 0;
 };
@@ -179,4 +185,39 @@ TEST_F(DatabaseFileRestore, ADatabaseWithoutItsSettingsIsReportedAndNotReloaded)
                                                  "Error in loading default settings"}));
     EXPECT_EQ(listReloads + iconReloads, 0);
     EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), bare);
+}
+
+TEST_F(DatabaseFileRestore, AFileThatStopsOpeningAfterItsCheckBringsTheCurrentDatabaseBack)
+{
+    TempDatabase other;
+    onMessageLine = [&](const QString& text) {
+        if (text == "Opening the database")   // the file changed between the check and the switch
+            WriteAll(other.Path(), Pattern(4096));
+    };
+    Restore(other.Path());
+    EXPECT_EQ(fake.LastText(), "Error in Opening Database connection");
+    EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), db.Path());
+    EXPECT_EQ(app->m_DbRegistry.m_strDbPath, db.Path());
+    EXPECT_EQ(app->m_strConnection, db.ConnectionString());
+    EXPECT_EQ(Tutors(), QStringList{"Current Tutor"});
+    EXPECT_EQ(listReloads + iconReloads, 0);
+}
+
+namespace {
+class CountingItemBar : public CItemBar {
+public:
+    bool ReloadAllLists() override { return ++reloads > 0; }
+    int reloads = 0;
+};
+}  // namespace
+
+TEST_F(DatabaseFileRestore, WithoutAHookTheApplicationsItemBarReloads)
+{
+    CountingItemBar bar;
+    app->m_pItemBar = &bar;
+    TempDatabase other;
+    fake.openFiles.push_back(other.Path());
+    CDatabaseFileRestore(*app).OnRestoreData();
+    EXPECT_EQ(bar.reloads, 1);
+    app->m_pItemBar = nullptr;
 }
