@@ -8,6 +8,7 @@
 #include "mainframe/HelpFiles.h"
 #include "mainframe/MDIClientWnd.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/ShortcutManager.h"
 #include "platform/PlatformServices.h"
 #include "resource.h"
 #include "timetable/OpenTimeTableDlg.h"
@@ -22,6 +23,12 @@ namespace {
 const Setting<QString> kVideoTutorials{"Settings", "VideoTutorials",
                                        QStringLiteral("https://skedra.velmora.example/video-tutorials")};
 
+CFrameCommands::ShortcutPage& InstalledShortcutPage()
+{
+    static CFrameCommands::ShortcutPage page;
+    return page;
+}
+
 void UnknownError(QWidget* owner)
 {
     Platform::Message(QStringLiteral("Unknown Error"), Platform::Icon::None, Platform::Buttons::Ok, owner);
@@ -30,6 +37,8 @@ void UnknownError(QWidget* owner)
 }  // namespace
 
 QString CFrameCommands::VideoTutorialsAddress() { return kVideoTutorials.Read(); }
+
+void CFrameCommands::SetShortcutPage(ShortcutPage page) { InstalledShortcutPage() = std::move(page); }
 
 bool CFrameCommands::Execute(int id)
 {
@@ -132,8 +141,16 @@ void CFrameCommands::OnVideoTutorials() { Platform::Get().OpenUrl(VideoTutorials
 
 void CFrameCommands::OnMenuShortcutKeys()
 {
-    // The Menu Shortcut Keys page is still to come; it works on a copy of the manager and
-    // the frame takes the copy back on Save.
+    // The page works on a copy; only Save brings the copy back and gives the keys to the window.
+    const ShortcutPage& page = InstalledShortcutPage();
+    if (!page)
+        return;
+    CShortcutManager& manager = m_frame.ShortcutManager();
+    CShortcutManager copy(manager);
+    if (!page(copy, &m_frame))
+        return;
+    manager = copy;
+    manager.UpdateWindowTable();
 }
 
 void CFrameCommands::OnFind()

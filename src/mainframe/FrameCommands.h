@@ -2,6 +2,10 @@
 // The handlers of the main window's commands. Each hands the work to the subsystem that
 // owns it; commands whose screens are still to come do nothing yet.
 #include <QString>
+#include <functional>
+
+class CShortcutManager;
+class QWidget;
 
 class CMainFrame;
 
@@ -29,6 +33,11 @@ public:
 
     // The address of the video-tutorial web page (a setting of the program).
     static QString VideoTutorialsAddress();
+
+    // The Menu Shortcut Keys page: edits the manager it is given and answers whether it
+    // ended with Save. None is installed until the page exists.
+    using ShortcutPage = std::function<bool(CShortcutManager& copy, QWidget* parent)>;
+    static void SetShortcutPage(ShortcutPage page);
 
 private:
     CMainFrame& m_frame;

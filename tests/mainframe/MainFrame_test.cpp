@@ -161,6 +161,23 @@ TEST_F(MainFrameTest, KeysChangedInCodeAreSavedWhenTheFrameGoes)
     EXPECT_EQ(frame->ShortcutManager().CommandOfKey(QKeySequence(Qt::Key_F11)), ID_HELP_TOPICS);
 }
 
+TEST_F(MainFrameTest, MenuShortcutKeysKeepsTheChangesOnlyOnSave)
+{
+    const QKeySequence f12(Qt::Key_F12);
+    for (const bool saved : {false, true}) {
+        CFrameCommands::SetShortcutPage([&](CShortcutManager& copy, QWidget*) {
+            EXPECT_NE(&copy, &frame->ShortcutManager()) << "the page edits a copy";
+            EXPECT_EQ(copy.Assign(ID_VIDEO_TUTORIALS, f12), 0);
+            return saved;
+        });
+        EXPECT_TRUE(frame->ExecuteCommand(ID_MENU_SHORTCUT_KEYS));
+        EXPECT_EQ(frame->ShortcutManager().CommandOfKey(f12), saved ? ID_VIDEO_TUTORIALS : 0) << saved;
+    }
+    CFrameCommands::SetShortcutPage({});
+    PressKey(frame->m_wndMDIClient, Qt::Key_F12);
+    EXPECT_EQ(fake.openedUrls, QStringList{CFrameCommands::VideoTutorialsAddress()}) << "the saved key acts at once";
+}
+
 TEST_F(MainFrameTest, ACommandPromptCoversPaneZeroAndTheHintComesBack)
 {
     frame->m_wndStatusBar->SetPaneText(0, QStringLiteral("Hot Keys -> Help(F1)"), RGBRef(0, 0, 255));
