@@ -581,9 +581,12 @@ void CGridCtrl::OnLButtonUp(QPoint point)
     }
     m_nMouseMode = MOUSE_NOTHING;
     SetMouseCursor(Qt::ArrowCursor);
-    if (IsValidCell(m_leftClickDownCell)) {
+    if (IsValidCell(m_leftClickDownCell))
         m_pHost->PostCommand(m_nID);
-    }
+    // Releasing the mouse is followed by a move over where it now rests, so a
+    // double click on a divider finds the divider again.
+    if (viewport()->rect().contains(point))
+        OnMouseMove(Qt::NoButton, point);
 }
 
 void CGridCtrl::OnLButtonDblClk(QPoint point)

@@ -191,8 +191,7 @@ TEST_F(GridMouseTest, DoubleClickOnADividerAutoSizesTheColumnToItsLeft)
     const QPoint divider = ColumnDivider(grid, 2) + QPoint(1, 0);   // just right of it
     Move(grid, divider);
     ASSERT_EQ(grid.GetMouseMode(), MOUSE_OVER_COL_DIVIDE);
-    SendMouse(grid, QEvent::MouseButtonDblClick, divider, Qt::LeftButton);
-    SendMouse(grid, QEvent::MouseButtonRelease, divider, Qt::LeftButton);
+    DoubleClick(grid, divider);   // press, release, double click, release
     EXPECT_EQ(grid.GetColumnWidth(2), wanted);
     EXPECT_EQ(grid.GetColumnWidth(3), 60);
 }
