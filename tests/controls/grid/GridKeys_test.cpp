@@ -51,6 +51,19 @@ TEST_F(GridKeysTest, KeysMoveTheFocusCell)
     }
 }
 
+TEST_F(GridKeysTest, FocusInTheHeadersMovesToTheFirstScrollableCell)
+{
+    struct Case { GridCellPos asked, focus; } cases[] = {
+        {{0, 0}, {2, 1}}, {{1, 5}, {2, 5}}, {{4, 0}, {4, 1}}, {{-1, -1}, {-1, -1}}, {{5, 5}, {5, 5}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(grid.SetFocusCell(c.asked), c.focus) << c.asked.row << "," << c.asked.col;
+        EXPECT_EQ(grid.GetFocusCell(), c.focus);
+    }
+    EXPECT_TRUE(grid.GetItemState(5, 5) & GRID_STATE_FOCUSED);
+    grid.SetFocusCell(3, 3);
+    EXPECT_FALSE(grid.GetItemState(5, 5) & GRID_STATE_FOCUSED);
+}
+
 TEST_F(GridKeysTest, MovesSkipHiddenRowsAndColumns)
 {
     grid.SetColumnWidth(3, 0);

@@ -160,6 +160,29 @@ TEST_F(GridMouseTest, ColumnDraggedFarLeftKeepsOnePixel)
     EXPECT_EQ(grid.GetColumnWidth(2), 1);
 }
 
+TEST(GridMergedDivider, DraggingAMergedBlocksEdgeSizesItsFirstColumnOnly)
+{
+    CGridCtrl grid;
+    MakeTimetableGrid(grid, 2, 3);   // title over four columns of 60: 240 wide
+    ShowGrid(grid, 500, 300);
+    struct Case { int to; std::vector<int> widths; } cases[] = {
+        {300, {120, 60, 60, 60}},   // the whole difference goes into the first column
+        {100, {120, 60, 60, 60}},   // narrower than the other columns: refused
+    };
+    for (const auto& c : cases) {
+        const QPoint from(grid.GetMergedCellWidth(0, 0) - 1, 10);
+        Move(grid, from);
+        ASSERT_EQ(grid.GetMouseMode(), MOUSE_OVER_COL_DIVIDE) << c.to;
+        SendMouse(grid, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        Move(grid, QPoint(c.to, 10), Qt::LeftButton);
+        SendMouse(grid, QEvent::MouseButtonRelease, QPoint(c.to, 10), Qt::LeftButton);
+        std::vector<int> widths;
+        for (int col = 0; col < 4; ++col)
+            widths.push_back(grid.GetColumnWidth(col));
+        EXPECT_EQ(widths, c.widths) << c.to;
+    }
+}
+
 TEST_F(GridMouseTest, RowDividerInTheDayColumnSizesTheRowAbove)
 {
     QRect r;
