@@ -13,13 +13,6 @@
 using GridGeometry::Axis;
 using GridPaint::SysColor;
 
-namespace {
-// Scroll codes, as the scroll handlers take them.
-constexpr int SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3, SB_THUMBTRACK = 5,
-              SB_TOP = 6, SB_BOTTOM = 7;
-constexpr int SB_HORZ = 0, SB_VERT = 1, SB_BOTH = 3;
-}  // namespace
-
 #define ROW_AXIS Axis{m_arRowHeights, m_nFixedRowCount, GetScrollPos32(SB_VERT), viewport()->height()}
 #define COL_AXIS Axis{m_arColWidths, m_nFixedColumnCount, GetScrollPos32(SB_HORZ), viewport()->width()}
 

@@ -86,6 +86,17 @@ enum GridMouseMode {
     MOUSE_DRAGGING = 12,
 };
 
+// Scroll codes of the scroll handlers and the bars they work on.
+constexpr int SB_LINEUP = 0, SB_LINELEFT = 0;
+constexpr int SB_LINEDOWN = 1, SB_LINERIGHT = 1;
+constexpr int SB_PAGEUP = 2, SB_PAGELEFT = 2;
+constexpr int SB_PAGEDOWN = 3, SB_PAGERIGHT = 3;
+constexpr int SB_THUMBPOSITION = 4;
+constexpr int SB_THUMBTRACK = 5;
+constexpr int SB_TOP = 6, SB_LEFT = 6;
+constexpr int SB_BOTTOM = 7, SB_RIGHT = 7;
+constexpr int SB_HORZ = 0, SB_VERT = 1, SB_BOTH = 3;
+
 // Grid-line modes of m_nGridLines.
 constexpr int GVL_NONE = 0;
 constexpr int GVL_HORZ = 1;

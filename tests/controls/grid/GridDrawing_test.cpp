@@ -66,8 +66,8 @@ TEST_F(GridDrawingTest, MergedTitleStillDrawsWhenItsOwnerIsScrolledAway)
 {
     grid.SetFixedColumnCount(0);
     grid.SetItemBackColor(0, 0, RGBRef(10, 200, 30));
-    grid.OnHScroll(1);
-    grid.OnHScroll(1);
+    grid.OnHScroll(SB_LINERIGHT);
+    grid.OnHScroll(SB_LINERIGHT);
     ASSERT_EQ(grid.GetFirstScrollableCell().col, 2);
     const QImage image = Paint();
     EXPECT_EQ(At(image, QPoint(200, 10)), RGBRef(10, 200, 30));

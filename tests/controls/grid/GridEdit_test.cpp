@@ -172,7 +172,7 @@ TEST_F(GridEditTest, TheEditorGrowsWithItsText)
 TEST_F(GridEditTest, ScrollingEndsTheEdit)
 {
     Type(grid, QStringLiteral("s"));
-    grid.OnHScroll(1);
+    grid.OnHScroll(SB_LINERIGHT);
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(grid.GetItemText(3, 2), QStringLiteral("s"));
 }

@@ -78,7 +78,7 @@ protected:
 TEST_F(GridGeometryTest, ScrolledRightTheFixedColumnStaysAndEarlierColumnsGoNegative)
 {
     ASSERT_TRUE(grid.horizontalScrollBar()->maximum() > 0);
-    grid.OnHScroll(1);   // one column right
+    grid.OnHScroll(SB_LINERIGHT);   // one column right
     EXPECT_EQ(grid.GetFirstScrollableCell(), GridCellPos(2, 2));
     QPoint p;
     ASSERT_TRUE(grid.GetCellOrigin(3, 1, &p));
@@ -183,14 +183,14 @@ TEST_F(GridGeometryTest, LineStepsSkipHiddenColumnsAndPageStepsUseTheView)
 {
     grid.SetColumnWidth(1, 0);
     grid.ResetScrollBars();
-    grid.OnHScroll(1);
+    grid.OnHScroll(SB_LINERIGHT);
     EXPECT_EQ(grid.GetFirstScrollableCell().col, 3);
-    grid.OnHScroll(0);
+    grid.OnHScroll(SB_LINELEFT);
     EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
-    grid.OnHScroll(3);   // page right
+    grid.OnHScroll(SB_PAGERIGHT);
     EXPECT_EQ(grid.horizontalScrollBar()->value(),
               std::min(grid.horizontalScrollBar()->maximum(), 60 + grid.viewport()->width() - 60));
-    grid.OnHScroll(6);
+    grid.OnHScroll(SB_LEFT);
     EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
 }
 

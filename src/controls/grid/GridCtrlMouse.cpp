@@ -1,0 +1,478 @@
+// Mouse input of the grid: clicks, dividers and sizing, auto-scroll and the wheel.
+#include "controls/grid/GridCtrl.h"
+
+#include <QApplication>
+
+// ---- dividers
+
+bool CGridCtrl::MouseOverColumnResizeArea(QPoint point) const
+{
+    if (point.y() >= GetFixedRowHeight())
+        return false;
+    const GridCellPos cell = GetCellFromPt(point);
+    QPoint origin;
+    if (!IsValidCell(cell) || !GetCellOrigin(cell.row, cell.col, &origin))
+        return false;
+    const int width = GetMergedCellWidth(cell.row, cell.col);
+    return (point.x() - origin.x() < m_nResizeCaptureRange && cell.col != 0)
+           || origin.x() + width - point.x() < m_nResizeCaptureRange;
+}
+
+bool CGridCtrl::MouseOverRowResizeArea(QPoint point) const
+{
+    if (point.x() >= GetFixedColumnWidth())
+        return false;
+    const GridCellPos cell = GetCellFromPt(point);
+    QPoint origin;
+    if (!IsValidCell(cell) || !GetCellOrigin(cell.row, cell.col, &origin))
+        return false;
+    const int height = GetMergedCellHeight(cell.row, cell.col);
+    return (point.y() - origin.y() < m_nResizeCaptureRange && cell.row != 0)
+           || origin.y() + height - point.y() < m_nResizeCaptureRange;
+}
+
+void CGridCtrl::SetMouseCursor(Qt::CursorShape shape)
+{
+    m_pHost->SetCursorShape(shape);
+}
+
+void CGridCtrl::InvertBand(int pos, bool vertical)
+{
+    // The band is painted over the cells by the paint event; it moves by repainting.
+    auto bandRect = [this](int p, bool v) {
+        return v ? QRect(p - 1, 0, 2, viewport()->height()) : QRect(0, p - 1, viewport()->width(), 2);
+    };
+    if (m_bandPos >= 0)
+        m_pHost->Invalidate(bandRect(m_bandPos, m_bandVertical));
+    if (pos == m_bandPos && vertical == m_bandVertical) {
+        m_bandPos = -1;
+        return;
+    }
+    m_bandPos = pos;
+    m_bandVertical = vertical;
+    m_pHost->Invalidate(bandRect(pos, vertical));
+}
+
+// The pointer cannot be held inside a range on every desktop, so the band's position
+// is held there instead.
+QPoint CGridCtrl::ClampBand(QPoint point) const
+{
+    QPoint origin;
+    if (!GetCellOrigin(std::max(m_leftClickDownCell.row, 0), std::max(m_leftClickDownCell.col, 0), &origin))
+        return point;
+    const QSize client = viewport()->size();
+    if (m_nMouseMode == MOUSE_SIZING_COL) {
+        const int first = origin.x() + 1;
+        const int last = first + (client.width() - GetFixedColumnWidth());
+        return QPoint(std::clamp(point.x(), first, std::max(first, last)),
+                      std::clamp(point.y(), 0, std::max(0, client.height() - 1)));
+    }
+    if (m_nMouseMode == MOUSE_SIZING_ROW) {
+        const int first = origin.y() + 1;
+        const int last = first + (client.height() - GetFixedRowHeight());
+        return QPoint(std::clamp(point.x(), 0, std::max(0, client.width() - 1)),
+                      std::clamp(point.y(), first, std::max(first, last)));
+    }
+    return point;
+}
+
+void CGridCtrl::StartColumnSizing(QPoint point)
+{
+    m_nMouseMode = MOUSE_SIZING_COL;
+    int col = m_leftClickDownCell.col;
+    const int last = m_nColumnCount - 1;
+    QRect visible;
+    GetVisibleNonFixedCellRange(&visible);
+    if (GetColumnWidth(last) < m_nResizeCaptureRange
+        && std::abs(point.x() - visible.right()) < m_nResizeCaptureRange)
+        col = last;
+    QPoint origin;
+    if (!GetCellOrigin(0, col, &origin)) {
+        m_nMouseMode = MOUSE_NOTHING;
+        return;
+    }
+    if (point.x() - origin.x() < m_nResizeCaptureRange
+        && (col != last || GetColumnWidth(last) >= m_nResizeCaptureRange) && col > 0)
+        --col;
+    m_leftClickDownCell.col = col;
+    InvertBand(ClampBand(point).x(), true);
+}
+
+void CGridCtrl::StartRowSizing(QPoint point)
+{
+    m_nMouseMode = MOUSE_SIZING_ROW;
+    int row = m_leftClickDownCell.row;
+    const int last = m_nRowCount - 1;
+    QRect visible;
+    GetVisibleNonFixedCellRange(&visible);
+    if (GetRowHeight(last) < m_nResizeCaptureRange
+        && std::abs(point.y() - visible.bottom()) < m_nResizeCaptureRange)
+        row = last;
+    QPoint origin;
+    if (!GetCellOrigin(row, m_leftClickDownCell.col, &origin)) {
+        m_nMouseMode = MOUSE_NOTHING;
+        return;
+    }
+    if (point.y() - origin.y() < m_nResizeCaptureRange
+        && (row != last || GetRowHeight(last) >= m_nResizeCaptureRange) && row > 0)
+        --row;
+    m_leftClickDownCell.row = row;
+    InvertBand(ClampBand(point).y(), false);
+}
+
+void CGridCtrl::FinishColumnSizing(QPoint point)
+{
+    if (m_bandPos >= 0)
+        InvertBand(m_bandPos, m_bandVertical);
+    point = ClampBand(point);
+    if (point == m_leftClickDownPoint || point == QPoint(0, 0))
+        return;
+    const GridCellPos cell = GetMergeTopLeftCell(m_leftClickDownCell.row, m_leftClickDownCell.col);
+    QPoint origin;
+    if (!GetCellOrigin(cell.row, cell.col, &origin))
+        return;
+    const int merged = GetMergedCellWidth(cell.row, cell.col);
+    int width = point.x() - origin.x();
+    if (!m_bAllowColHide)
+        width = std::max(width, 1);
+    width = std::max(width, 0);
+    SetColumnWidth(cell.col, width + GetColumnWidth(cell.col) - merged);
+    ResetScrollBars();
+    m_pHost->Invalidate(QRect());
+}
+
+void CGridCtrl::FinishRowSizing(QPoint point)
+{
+    if (m_bandPos >= 0)
+        InvertBand(m_bandPos, m_bandVertical);
+    point = ClampBand(point);
+    if (point == m_leftClickDownPoint || point == QPoint(0, 0))
+        return;
+    const GridCellPos cell = GetMergeTopLeftCell(m_leftClickDownCell.row, m_leftClickDownCell.col);
+    QPoint origin;
+    if (!GetCellOrigin(cell.row, cell.col, &origin))
+        return;
+    const int merged = GetMergedCellHeight(cell.row, cell.col);
+    int height = point.y() - origin.y();
+    if (!m_bAllowRowHide)
+        height = std::max(height, 1);
+    height = std::max(height, 0);
+    SetRowHeight(cell.row, height + GetRowHeight(cell.row) - merged);
+    ResetScrollBars();
+    m_pHost->Invalidate(QRect());
+}
+
+// ---- mouse
+
+void CGridCtrl::OnLButtonDown(Qt::KeyboardModifiers nFlags, QPoint point)
+{
+    setFocus(Qt::MouseFocusReason);
+    m_leftClickDownPoint = point;
+    m_bLMouseButtonDown = true;
+    m_leftClickDownCell = GetCellFromPt(point);
+    if (!IsValidCell(m_leftClickDownCell))
+        return;
+    const bool shift = nFlags & Qt::ShiftModifier, ctrl = nFlags & Qt::ControlModifier;
+    if (!shift)
+        m_selectionStartCell = m_leftClickDownCell;
+    else if (!IsValidCell(m_selectionStartCell))
+        m_selectionStartCell = m_focusCell;
+
+    EndEditing();
+    CGridCellBase* pCell = GetCell(m_leftClickDownCell.row, m_leftClickDownCell.col);
+    QPoint origin;
+    GetCellOrigin(m_leftClickDownCell.row, m_leftClickDownCell.col, &origin);
+    if (pCell)
+        pCell->OnClickDown(point - origin);
+
+    if (m_leftClickDownCell == m_focusCell && !ctrl && pCell && IsCellEditable(m_focusCell)) {
+        QRect rect;
+        if (GetCellRect(m_focusCell.row, m_focusCell.col, &rect) && pCell->GetTextRect(rect)
+            && rect.contains(point)) {
+            m_nMouseMode = MOUSE_PREPARE_EDIT;
+            return;
+        }
+    }
+
+    if (IsCellSelected(m_leftClickDownCell)) {
+        if (ctrl) {
+            SetFocusCell(m_leftClickDownCell);
+            if (m_bListMode)
+                SelectRows(m_leftClickDownCell, true, false);
+            else
+                SelectCells(m_leftClickDownCell, true, false);
+            return;
+        }
+        if (m_bAllowDragAndDrop)
+            m_nMouseMode = MOUSE_PREPARE_DRAG;
+    } else if (m_nMouseMode != MOUSE_OVER_COL_DIVIDE && m_nMouseMode != MOUSE_OVER_ROW_DIVIDE) {
+        const bool fixed = m_leftClickDownCell.row < m_nFixedRowCount
+                           || m_leftClickDownCell.col < m_nFixedColumnCount;
+        SetFocusCell(fixed ? GridCellPos(0, 0) : m_leftClickDownCell);
+    }
+
+    m_bCapture = true;
+    if (m_nMouseMode == MOUSE_NOTHING) {
+        if (m_bAllowColumnResize && MouseOverColumnResizeArea(point)) {
+            SetMouseCursor(Qt::SizeHorCursor);
+            m_nMouseMode = MOUSE_OVER_COL_DIVIDE;
+        } else if (m_bAllowRowResize && MouseOverRowResizeArea(point)) {
+            SetMouseCursor(Qt::SizeVerCursor);
+            m_nMouseMode = MOUSE_OVER_ROW_DIVIDE;
+        }
+    }
+
+    // A press on a divider sizes; it does not also start a selection, which would
+    // replace the sizing mode at once.
+    if (m_nMouseMode == MOUSE_OVER_COL_DIVIDE) {
+        StartColumnSizing(point);
+    } else if (m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
+        StartRowSizing(point);
+    } else if (m_nMouseMode != MOUSE_PREPARE_DRAG) {
+        NotifyParent(m_leftClickDownCell.row, m_leftClickDownCell.col, GRID_NOTIFY_SELCHANGING);
+        m_previousSelectedCellMap.clear();
+        if (ctrl)
+            m_previousSelectedCellMap = m_selectedCellMap;
+        if (m_leftClickDownCell.row < m_nFixedRowCount) {
+            OnFixedRowClick(m_leftClickDownCell);
+        } else if (m_leftClickDownCell.col < m_nFixedColumnCount) {
+            OnFixedColumnClick(m_leftClickDownCell);
+        } else {
+            m_nMouseMode = m_bListMode ? MOUSE_SELECT_ROW : MOUSE_SELECT_CELLS;
+            UpdateSelectionForMouseMode(m_leftClickDownCell);
+            m_pHost->StartAutoScroll(m_nAutoScrollInterval);
+        }
+    }
+    m_lastMousePoint = point;
+}
+
+void CGridCtrl::OnMouseMove(Qt::MouseButtons buttons, QPoint point)
+{
+    (void)buttons;
+    const QRect client = viewport()->rect();
+    if (!client.contains(point) && m_nMouseMode != MOUSE_DRAGGING)
+        return;
+    if (m_bLMouseButtonDown && m_nMouseMode != MOUSE_NOTHING && IsValidCell(m_leftClickDownCell)) {
+        switch (m_nMouseMode) {
+        case MOUSE_SELECT_COL:
+        case MOUSE_SELECT_ROW:
+        case MOUSE_SELECT_CELLS: {
+            const GridCellPos cell = GetCellFromPt(point);
+            if (!IsValidCell(cell) || cell == m_focusCell)
+                break;
+            UpdateSelectionForMouseMode(cell);
+            if ((cell.row >= m_nFixedRowCount && cell.col >= m_nFixedColumnCount)
+                || m_nMouseMode != MOUSE_SELECT_CELLS)
+                SetFocusCell(cell);
+            break;
+        }
+        case MOUSE_SIZING_ROW:
+            InvertBand(ClampBand(point).y(), false);
+            break;
+        case MOUSE_SIZING_COL:
+            InvertBand(ClampBand(point).x(), true);
+            break;
+        case MOUSE_PREPARE_EDIT:
+        case MOUSE_PREPARE_DRAG:
+            m_nMouseMode = MOUSE_PREPARE_DRAG;
+            OnBeginDrag();
+            break;
+        default:
+            break;
+        }
+    } else {
+        if (m_bAllowColumnResize && MouseOverColumnResizeArea(point)) {
+            if (m_nMouseMode != MOUSE_OVER_COL_DIVIDE)
+                SetMouseCursor(Qt::SizeHorCursor);
+            m_nMouseMode = MOUSE_OVER_COL_DIVIDE;
+        } else if (m_bAllowRowResize && MouseOverRowResizeArea(point)) {
+            if (m_nMouseMode != MOUSE_OVER_ROW_DIVIDE)
+                SetMouseCursor(Qt::SizeVerCursor);
+            m_nMouseMode = MOUSE_OVER_ROW_DIVIDE;
+        } else if (m_nMouseMode != MOUSE_NOTHING) {
+            SetMouseCursor(Qt::ArrowCursor);
+            m_nMouseMode = MOUSE_NOTHING;
+        }
+        if (m_nMouseMode == MOUSE_OVER_COL_DIVIDE || m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
+            m_lastMousePoint = point;
+            return;
+        }
+        const GridCellPos cell = GetCellFromPt(point);
+        if (CGridCellBase* pCell = GetCell(cell.row, cell.col)) {
+            pCell->OnMouseOver();
+            pCell->OnSetCursor();
+            OfferTitleTip(cell);
+        } else {
+            SetMouseCursor(Qt::ArrowCursor);
+        }
+    }
+    m_lastMousePoint = point;
+}
+
+void CGridCtrl::OnLButtonUp(QPoint point)
+{
+    m_bLMouseButtonDown = false;
+    if (m_bCapture) {
+        m_bCapture = false;
+        m_pHost->StopAutoScroll();
+    }
+    switch (m_nMouseMode) {
+    case MOUSE_PREPARE_EDIT: {
+        QPoint origin;
+        GetCellOrigin(m_focusCell.row, m_focusCell.col, &origin);
+        OnEditCell(m_focusCell.row, m_focusCell.col, point - origin, GRID_VK_LBUTTON);
+        break;
+    }
+    case MOUSE_PREPARE_DRAG: {
+        if (CGridCellBase* pCell = GetCell(m_focusCell.row, m_focusCell.col))
+            pCell->OnClick(point);
+        NotifyParent(m_leftClickDownCell.row, m_leftClickDownCell.col, NM_CLICK);
+        NotifyParent(m_leftClickDownCell.row, m_leftClickDownCell.col, GRID_NOTIFY_SELCHANGING);
+        ResetSelectedRange();
+        NotifyParent(m_focusCell.row, m_focusCell.col, GRID_NOTIFY_SELCHANGED);
+        break;
+    }
+    case MOUSE_SIZING_COL:
+        FinishColumnSizing(point);
+        break;
+    case MOUSE_SIZING_ROW:
+        FinishRowSizing(point);
+        break;
+    default: {
+        NotifyParent(m_focusCell.row, m_focusCell.col, GRID_NOTIFY_SELCHANGED);
+        if (CGridCellBase* pCell = GetCell(m_focusCell.row, m_focusCell.col)) {
+            QPoint origin;
+            GetCellOrigin(m_focusCell.row, m_focusCell.col, &origin);
+            pCell->OnClick(point - origin);
+        }
+        NotifyParent(m_leftClickDownCell.row, m_leftClickDownCell.col, NM_CLICK);
+        break;
+    }
+    }
+    m_nMouseMode = MOUSE_NOTHING;
+    SetMouseCursor(Qt::ArrowCursor);
+    if (IsValidCell(m_leftClickDownCell))
+        m_pHost->PostCommand(m_nID);
+    // Releasing the mouse is followed by a move over where it now rests, so a
+    // double click on a divider finds the divider again.
+    if (viewport()->rect().contains(point))
+        OnMouseMove(Qt::NoButton, point);
+}
+
+void CGridCtrl::OnLButtonDblClk(QPoint point)
+{
+    const GridCellPos cell = GetCellFromPt(point);
+    if (!IsValidCell(cell))
+        return;
+    if (m_nMouseMode == MOUSE_OVER_COL_DIVIDE) {
+        int col = cell.col;
+        QPoint origin;
+        GetCellOrigin(0, col, &origin);
+        if (point.x() - origin.x() < m_nResizeCaptureRange)
+            --col;
+        while (col >= 0 && GetColumnWidth(col) == 0)
+            --col;
+        if (col < 0)
+            return;
+        AutoSizeColumn(col, m_nAutoSizeStyle, true);
+        m_pHost->Invalidate(QRect());
+    } else if (m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
+        int row = cell.row;
+        QPoint origin;
+        GetCellOrigin(row, 0, &origin);
+        if (point.y() - origin.y() < m_nResizeCaptureRange)
+            --row;
+        while (row >= 0 && GetRowHeight(row) == 0)
+            --row;
+        if (row < 0)
+            return;
+        AutoSizeRow(row, true);
+        m_pHost->Invalidate(QRect());
+    } else if (m_nMouseMode == MOUSE_NOTHING) {
+        QPoint origin;
+        GetCellOrigin(cell.row, cell.col, &origin);
+        const QPoint relative = point - origin;
+        CGridCellBase* pCell = GetCell(cell.row, cell.col);
+        QRect textRect;
+        const bool inText = pCell && GetCellRect(cell.row, cell.col, &textRect)
+                            && pCell->GetTextRect(textRect) && textRect.contains(point);
+        const bool scrollable = cell.row >= m_nFixedRowCount && cell.col >= m_nFixedColumnCount;
+        if (inText && ((scrollable && IsValidCell(m_leftClickDownCell)) || m_bListMode))
+            OnEditCell(cell.row, cell.col, relative, GRID_VK_LBUTTON);
+        if ((pCell = GetCell(cell.row, cell.col)))
+            pCell->OnDoubleClick(relative);
+        NotifyParent(cell.row, cell.col, NM_DBLCLK);
+    }
+}
+
+void CGridCtrl::OnRButtonUp(QPoint point)
+{
+    m_bRMouseButtonDown = false;
+    EndEditing();
+    const GridCellPos cell = GetCellFromPt(point);
+    if (!IsValidCell(cell)) {
+        NotifyParent(-1, -1, NM_RCLICK);
+        return;
+    }
+    SetFocusCell(-1, -1);
+    SetFocusCell(std::max(cell.row, m_nFixedRowCount), std::max(cell.col, m_nFixedColumnCount));
+    if (CGridCellBase* pCell = GetCell(cell.row, cell.col)) {
+        QPoint origin;
+        GetCellOrigin(cell.row, cell.col, &origin);
+        pCell->OnRightClick(point - origin);
+    }
+    NotifyParent(cell.row, cell.col, NM_RCLICK);
+}
+
+void CGridCtrl::OnTimerTick()
+{
+    const QPoint pos = m_pHost->CursorPos();
+    const QRect client = viewport()->rect();
+    const int FH = GetFixedRowHeight(), FW = GetFixedColumnWidth();
+    const int right = client.width(), bottom = client.height();
+    int x = pos.x(), y = pos.y();
+    bool vertical = false;
+    if (y > bottom) {
+        OnKeyDown(Qt::Key_Down, Qt::NoModifier);
+        y = bottom;
+        vertical = true;
+    } else if (y < FH) {
+        OnKeyDown(Qt::Key_Up, Qt::NoModifier);
+        y = FH + 1;
+        vertical = true;
+    }
+    if (vertical)
+        UpdateSelectionForMouseMode(GetCellFromPt(QPoint(std::clamp(x, 0, right - 1), std::min(y, bottom - 1))));
+    bool horizontal = false;
+    if (x > right) {
+        OnKeyDown(Qt::Key_Right, Qt::NoModifier);
+        x = right;
+        horizontal = true;
+    } else if (x < FW) {
+        OnKeyDown(Qt::Key_Left, Qt::NoModifier);
+        x = FW + 1;
+        horizontal = true;
+    }
+    if (horizontal)
+        UpdateSelectionForMouseMode(GetCellFromPt(QPoint(std::min(x, right - 1), std::clamp(y, 0, bottom - 1))));
+}
+
+void CGridCtrl::OnCaptureChanged()
+{
+    m_pHost->StopAutoScroll();
+    if (m_nMouseMode == MOUSE_DRAGGING)
+        m_nMouseMode = MOUSE_NOTHING;
+}
+
+void CGridCtrl::OnMouseWheel(int zDelta)
+{
+    if (m_nWheelScrollLines == -1) {
+        const int n = zDelta / 120;
+        for (int i = 0; i < std::abs(n); ++i)
+            OnVScroll(n > 0 ? SB_PAGEUP : SB_PAGEDOWN);
+        return;
+    }
+    const int n = zDelta * m_nWheelScrollLines / 120;
+    for (int i = 0; i < std::abs(n); ++i)
+        OnVScroll(n > 0 ? SB_LINEUP : SB_LINEDOWN);
+}
