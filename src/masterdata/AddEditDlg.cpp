@@ -1,0 +1,126 @@
+#include "masterdata/AddEditDlg.h"
+
+#include "masterdata/MasterDataMessages.h"
+#include "masterdata/MasterNames.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using MasterDataMessages::AppMessage;
+
+CAddEditDlg::CAddEditDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Add Subject"));
+    auto* group = new QGroupBox(this);
+    auto* label = new QLabel(QStringLiteral("Name"), group);
+    m_editName = new QLineEdit(group);
+    label->setBuddy(m_editName);
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(label);
+    row->addWidget(m_editName, 1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_btnOk = buttons->addButton(QDialogButtonBox::Ok);
+    m_btnCancel = buttons->addButton(QDialogButtonBox::Cancel);
+    m_btnOk->setDefault(true);
+    connect(m_btnOk, &QPushButton::clicked, this, &CAddEditDlg::OnOK);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+    setMinimumWidth(320);
+}
+
+CAddEditDlg::~CAddEditDlg() = default;
+
+ItemBarSection CAddEditDlg::KindOfMode(int mode)
+{
+    switch (mode) {
+    case kAddClass:
+    case kEditClass: return ItemBarSection::Class;
+    case kAddRoom:
+    case kEditRoom: return ItemBarSection::Room;
+    default: return ItemBarSection::Subject;
+    }
+}
+
+bool CAddEditDlg::IsEditMode(int mode) { return mode == kEditClass || mode == kEditSubject || mode == kEditRoom; }
+
+QString CAddEditDlg::CaptionOfMode(int mode)
+{
+    return (IsEditMode(mode) ? QStringLiteral("Edit ") : QStringLiteral("Add "))
+           + MasterNames::KindWord(KindOfMode(mode));
+}
+
+void CAddEditDlg::showEvent(QShowEvent* event)
+{
+    if (!m_bInitialised) {
+        m_bInitialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+bool CAddEditDlg::OnInitDialog()
+{
+    try {
+        setWindowTitle(CaptionOfMode(m_nMode));
+        if (IsEditMode(m_nMode))
+            m_editName->setText(m_strOldName);
+        m_editName->setFocus();
+    } catch (...) {
+        AppMessage(QStringLiteral("Unknown Error"));
+    }
+    return true;
+}
+
+void CAddEditDlg::Refuse(const QString& text, bool ownedByDialog)
+{
+    if (ownedByDialog)
+        Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, this);
+    else
+        AppMessage(text);
+    m_editName->setFocus();
+}
+
+void CAddEditDlg::OnOK()
+{
+    try {
+        m_strName = m_editName->text();
+        const ItemBarSection kind = KindOfMode(m_nMode);
+        const QString word = MasterNames::KindWord(kind);
+        if (m_strName.isEmpty()) {
+            Refuse(QStringLiteral("Please Enter %1 Name").arg(word), true);
+            return;
+        }
+        if (!IsEditMode(m_nMode)) {
+            if (MasterNames::AddName(kind, m_strName) == MasterNames::Result::Duplicate) {
+                Refuse(QStringLiteral("%1 already exists").arg(word), false);
+                m_strName.clear();
+                return;
+            }
+            accept();
+            return;
+        }
+        switch (MasterNames::RenameName(kind, m_strOldName, m_strName)) {
+        case MasterNames::Result::Duplicate:
+            Refuse(QStringLiteral(" %1 Already Exists").arg(word), false);
+            return;
+        case MasterNames::Result::Missing:
+            AppMessage(QStringLiteral("The %1 Does not Exist").arg(word));
+            m_strName.clear();
+            return;
+        case MasterNames::Result::Done:
+            accept();
+            return;
+        }
+    } catch (...) {
+        MasterDataMessages::ShowCurrentError();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Adds a class, subject or room name, or renames one (and the timetables that carry the
+// old name). The name is stored as typed. OK only when the database was changed.
+#include "timetable/ItemBarSection.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+class CAddEditDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { kAddClass = 1, kEditClass = 2, kAddSubject = 3, kEditSubject = 4, kAddRoom = 5, kEditRoom = 6 };
+
+    explicit CAddEditDlg(QWidget* parent = nullptr);
+    ~CAddEditDlg() override;
+
+    // Set before the dialog runs; modes as above.
+    QString m_strName;
+    QString m_strOldName;
+    int m_nMode = kAddSubject;
+    QLineEdit* m_editName = nullptr;
+
+    // The kind of table the mode works on, and whether it renames.
+    static ItemBarSection KindOfMode(int mode);
+    static bool IsEditMode(int mode);
+    static QString CaptionOfMode(int mode);
+
+    bool OnInitDialog();
+    void OnOK();
+
+    QPushButton* OkButton() const { return m_btnOk; }
+    QPushButton* CancelButton() const { return m_btnCancel; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Refuse(const QString& text, bool ownedByDialog);
+    bool m_bInitialised = false;
+    QPushButton* m_btnOk = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+};

@@ -1,0 +1,151 @@
+#include "masterdata/MasterNames.h"
+
+#include "data/AdoRecordset.h"
+#include "data/SqlText.h"
+
+namespace MasterNames {
+
+namespace {
+
+bool AnyRowNamed(const QString& table, const QString& name)
+{
+    CAdoRecordset rs;
+    rs.Open("select * from %s where Name='%s'", table, QuoteSqlString(name));
+    return !rs.IsEOF();
+}
+
+int FirstId(CAdoRecordset& rs)
+{
+    return rs.IsEOF() ? -1 : rs.GetInt(QStringLiteral("ID"));
+}
+
+int FindTutorId(const QString& name) { return FindId(ItemBarSection::Tutor, name); }
+
+// A second tutor of the same name could never be told apart by the lookups by name.
+bool OtherTutorNamed(const QString& name, int ownId)
+{
+    CAdoRecordset rs;
+    rs.Open("select ID from QX_TT_TUTOR_TB where Name='%s' and ID<>%d", QuoteSqlString(name), ownId);
+    return !rs.IsEOF();
+}
+
+void InsertTaughtSubjects(int tutorId, const QStringList& subjects)
+{
+    if (tutorId < 0)
+        return;
+    for (const QString& subject : subjects) {
+        const int subjectId = FindId(ItemBarSection::Subject, subject);
+        if (subjectId < 0)
+            continue;
+        CAdoRecordset insert;
+        insert.Open("Insert into QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB (TutorID, SubjectID) values (%d, %d)",
+                    tutorId, subjectId);
+    }
+}
+
+}  // namespace
+
+QString TableOf(ItemBarSection kind)
+{
+    return QString::fromUtf8(ItemBarSectionOf(kind).table);
+}
+
+QString KindWord(ItemBarSection kind)
+{
+    switch (kind) {
+    case ItemBarSection::Class: return QStringLiteral("Class");
+    case ItemBarSection::Room: return QStringLiteral("Room");
+    case ItemBarSection::Tutor: return QStringLiteral("Tutor");
+    case ItemBarSection::Subject: break;
+    }
+    return QStringLiteral("Subject");
+}
+
+int FindId(ItemBarSection kind, const QString& name)
+{
+    CAdoRecordset rs;
+    rs.Open("select * from %s where Name='%s'", TableOf(kind), QuoteSqlString(name));
+    return FirstId(rs);
+}
+
+QString NameOf(ItemBarSection kind, int id)
+{
+    if (id == 1)
+        return {};
+    CAdoRecordset rs;
+    rs.Open("select Name from %s where ID=%d", TableOf(kind), id);
+    return rs.IsEOF() ? QString() : rs.GetString(QStringLiteral("Name"));
+}
+
+Result AddName(ItemBarSection kind, const QString& name)
+{
+    if (AnyRowNamed(TableOf(kind), name))
+        return Result::Duplicate;
+    CAdoRecordset insert;
+    insert.Open("Insert into %s (Name) values ('%s')", TableOf(kind), QuoteSqlString(name));
+    return Result::Done;
+}
+
+Result RenameName(ItemBarSection kind, const QString& oldName, const QString& newName)
+{
+    const QString table = TableOf(kind);
+    if (AnyRowNamed(table, newName))
+        return Result::Duplicate;
+    if (!AnyRowNamed(table, oldName))
+        return Result::Missing;
+
+    CAdoRecordset update;
+    update.Open("Update %s set Name='%s' where Name='%s'", table, QuoteSqlString(newName),
+                QuoteSqlString(oldName));
+    // Timetables are named after their class, tutor or room, never after a subject: a
+    // subject's rename must not touch a timetable that merely shares its old name.
+    if (kind == ItemBarSection::Class || kind == ItemBarSection::Room) {
+        CAdoRecordset timetables;
+        timetables.Open("Update QX_TT_TIMETABLEVIEW_TB set Name='%s' where Name='%s'",
+                        QuoteSqlString(newName), QuoteSqlString(oldName));
+    }
+    return Result::Done;
+}
+
+QStringList TaughtSubjects(int tutorId)
+{
+    QStringList names;
+    CAdoRecordset rs;
+    rs.Open("select * from QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%d", tutorId);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const QString name = NameOf(ItemBarSection::Subject, rs.GetInt(QStringLiteral("SubjectID")));
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+Result AddTutor(const QString& name, const QStringList& subjects)
+{
+    if (AnyRowNamed(TableOf(ItemBarSection::Tutor), name))
+        return Result::Duplicate;
+    CAdoRecordset insert;
+    insert.Open("Insert into QX_TT_TUTOR_TB (Name) values ('%s')", QuoteSqlString(name));
+    InsertTaughtSubjects(FindTutorId(name), subjects);
+    return Result::Done;
+}
+
+Result EditTutor(const QString& oldName, const QString& newName, const QStringList& subjects)
+{
+    const int id = FindTutorId(oldName);
+    if (id < 0)
+        return Result::Missing;
+    if (OtherTutorNamed(newName, id))
+        return Result::Duplicate;
+
+    CAdoRecordset rename;
+    rename.Open("Update QX_TT_TUTOR_TB set Name='%s' where ID=%d", QuoteSqlString(newName), id);
+    CAdoRecordset clear;
+    clear.Open("Delete from QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%d", id);
+    CAdoRecordset timetables;
+    timetables.Open("Update QX_TT_TIMETABLEVIEW_TB set Name='%s' where TutorID=%d", QuoteSqlString(newName), id);
+    InsertTaughtSubjects(id, subjects);
+    return Result::Done;
+}
+
+}  // namespace MasterNames

@@ -1,0 +1,3 @@
+#include "masterdata/WizardPageInfo.h"
+
+CWizardPageInfo::~CWizardPageInfo() = default;
