@@ -211,60 +211,90 @@ bool CGridCtrl::IsValidCellRange(const GridCellRange& range) const
 
 // ---- counts
 
+// The cells of a whole new row or column, or none: a failure deletes what was made
+// and passes on.
+std::vector<CGridCellBase*> CGridCtrl::CreateLine(int count, const std::function<CGridCellBase*(int)>& make)
+{
+    std::vector<CGridCellBase*> cells(count, nullptr);
+    try {
+        for (int i = 0; i < count; ++i) {
+            cells[i] = make(i);
+            if (!cells[i])
+                throw std::bad_alloc();
+        }
+    } catch (...) {
+        for (CGridCellBase* cell : cells)
+            delete cell;
+        throw;
+    }
+    return cells;
+}
+
+// Adds one row or column at a time until the count is reached; a memory failure is
+// reported and leaves what was completed.
+bool CGridCtrl::GrowCount(int& count, int target, const std::function<void()>& reserve,
+                          const std::function<void()>& addOne)
+{
+    try {
+        // Room for everything first, so adding a line never fails half-way.
+        reserve();
+        while (count < target) {
+            addOne();
+            ++count;
+        }
+    } catch (const std::bad_alloc&) {
+        Platform::Message(QString::fromLatin1(kOutOfMemory), Platform::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+// What both count setters do before the change: the cached top-left cell, a fixed
+// count above the new count and a focus cell beyond it go.
+void CGridCtrl::BeforeCountChange(int newCount, int& fixedCount, int focusIndex)
+{
+    m_topLeftCell = GridCellPos();
+    if (newCount < fixedCount)
+        fixedCount = newCount;
+    if (focusIndex >= newCount)
+        m_focusCell = GridCellPos();
+}
+
+bool CGridCtrl::AfterCountChange(bool bResult)
+{
+    SetModified();
+    ResetScrollBars();
+    Refresh();
+    return bResult;
+}
+
 bool CGridCtrl::SetRowCount(int nRows)
 {
     if (nRows == m_nRowCount)
         return true;
     if (nRows < 0)
         return false;
-    bool bResult = true;
-    m_topLeftCell = GridCellPos();
-    if (nRows < m_nFixedRowCount)
-        m_nFixedRowCount = nRows;
-    if (m_focusCell.row >= nRows)
-        m_focusCell = GridCellPos();
-
+    BeforeCountChange(nRows, m_nFixedRowCount, m_focusCell.row);
     if (nRows < m_nRowCount) {
-        for (int row = nRows; row < m_nRowCount; ++row) {
+        for (int row = nRows; row < m_nRowCount; ++row)
             for (int col = 0; col < m_nColumnCount; ++col)
                 DestroyCell(row, col);
-        }
         m_rowData.resize(nRows);
         m_arRowHeights.resize(nRows);
         m_nRowCount = nRows;
-    } else {
-        // Each row is added whole, so a failure leaves the counts, the heights and the
-        // cells in step with the rows completed.
-        try {
-            m_rowData.reserve(nRows);
-            m_arRowHeights.reserve(nRows);
-            while (m_nRowCount < nRows) {
-                const int row = m_nRowCount;
-                std::vector<CGridCellBase*> cells(m_nColumnCount, nullptr);
-                try {
-                    for (int col = 0; col < m_nColumnCount; ++col) {
-                        cells[col] = CreateCell(row, col);
-                        if (!cells[col])
-                            throw std::bad_alloc();
-                    }
-                } catch (...) {
-                    for (CGridCellBase* cell : cells)
-                        delete cell;
-                    throw;
-                }
-                m_rowData.push_back(std::move(cells));
-                m_arRowHeights.push_back(static_cast<unsigned>(m_defaultCell.GetHeight()));
-                ++m_nRowCount;
-            }
-        } catch (const std::bad_alloc&) {
-            Platform::Message(QString::fromLatin1(kOutOfMemory), Platform::Icon::Warning);
-            bResult = false;
-        }
+        return AfterCountChange(true);
     }
-    SetModified();
-    ResetScrollBars();
-    Refresh();
-    return bResult;
+    // Each row is added whole, so a failure leaves the count, the heights and the
+    // cells in step with the rows completed.
+    auto reserve = [this, nRows] {
+        m_rowData.reserve(nRows);
+        m_arRowHeights.reserve(nRows);
+    };
+    return AfterCountChange(GrowCount(m_nRowCount, nRows, reserve, [this] {
+        const int row = m_nRowCount;
+        m_rowData.push_back(CreateLine(m_nColumnCount, [&](int col) { return CreateCell(row, col); }));
+        m_arRowHeights.push_back(static_cast<unsigned>(m_defaultCell.GetHeight()));
+    }));
 }
 
 bool CGridCtrl::SetColumnCount(int nCols)
@@ -273,13 +303,7 @@ bool CGridCtrl::SetColumnCount(int nCols)
         return true;
     if (nCols < 0)
         return false;
-    bool bResult = true;
-    m_topLeftCell = GridCellPos();
-    if (nCols < m_nFixedColumnCount)
-        m_nFixedColumnCount = nCols;
-    if (m_focusCell.col >= nCols)
-        m_focusCell = GridCellPos();
-
+    BeforeCountChange(nCols, m_nFixedColumnCount, m_focusCell.col);
     if (nCols < m_nColumnCount) {
         for (int row = 0; row < m_nRowCount; ++row) {
             for (int col = nCols; col < m_nColumnCount; ++col)
@@ -288,41 +312,22 @@ bool CGridCtrl::SetColumnCount(int nCols)
         }
         m_arColWidths.resize(nCols);
         m_nColumnCount = nCols;
-    } else {
-        // Columns are added one at a time across every row, so a failure leaves whole
-        // columns only: the count, the widths and every row agree.
-        try {
-            m_arColWidths.reserve(nCols);
-            for (auto& row : m_rowData)
-                row.reserve(nCols);
-            while (m_nColumnCount < nCols) {
-                const int col = m_nColumnCount;
-                std::vector<CGridCellBase*> cells(m_nRowCount, nullptr);
-                try {
-                    for (int row = 0; row < m_nRowCount; ++row) {
-                        cells[row] = CreateCell(row, col);
-                        if (!cells[row])
-                            throw std::bad_alloc();
-                    }
-                } catch (...) {
-                    for (CGridCellBase* cell : cells)
-                        delete cell;
-                    throw;
-                }
-                for (int row = 0; row < m_nRowCount; ++row)
-                    m_rowData[row].push_back(cells[row]);
-                m_arColWidths.push_back(static_cast<unsigned>(m_defaultFixedColumnCell.GetWidth()));
-                ++m_nColumnCount;
-            }
-        } catch (const std::bad_alloc&) {
-            Platform::Message(QString::fromLatin1(kOutOfMemory), Platform::Icon::Warning);
-            bResult = false;
-        }
+        return AfterCountChange(true);
     }
-    SetModified();
-    ResetScrollBars();
-    Refresh();
-    return bResult;
+    // Columns are added one at a time across every row, so a failure leaves whole
+    // columns only: the count, the widths and every row agree.
+    auto reserve = [this, nCols] {
+        m_arColWidths.reserve(nCols);
+        for (auto& row : m_rowData)
+            row.reserve(nCols);
+    };
+    return AfterCountChange(GrowCount(m_nColumnCount, nCols, reserve, [this] {
+        const int col = m_nColumnCount;
+        const auto cells = CreateLine(m_nRowCount, [&](int row) { return CreateCell(row, col); });
+        for (int row = 0; row < m_nRowCount; ++row)
+            m_rowData[row].push_back(cells[row]);
+        m_arColWidths.push_back(static_cast<unsigned>(m_defaultFixedColumnCell.GetWidth()));
+    }));
 }
 
 void CGridCtrl::ChangeFixedState(int row, int col, uint32_t add, uint32_t remove, bool resetColours)

@@ -298,10 +298,16 @@ private:
 
     struct SystemColors;
     void InitDefaults();
-    void StartColumnSizing(QPoint point);
-    void StartRowSizing(QPoint point);
-    void FinishColumnSizing(QPoint point);
-    void FinishRowSizing(QPoint point);
+    static std::vector<CGridCellBase*> CreateLine(int count,
+                                                  const std::function<CGridCellBase*(int)>& make);
+    bool GrowCount(int& count, int target, const std::function<void()>& reserve,
+                   const std::function<void()>& addOne);
+    void BeforeCountChange(int newCount, int& fixedCount, int focusIndex);
+    bool AfterCountChange(bool bResult);
+    int SizeOf(bool columns, int index) const;
+    void StartSizing(bool columns, QPoint point);
+    void FinishSizing(bool columns, QPoint point);
+    bool AutoSizeAtDivider(bool columns, GridCellPos cell, QPoint point);
     void InvertBand(int pos, bool vertical);
     void SelectionSweep(const GridCellRange& range, bool bSelect, bool bForceRepaint,
                         const GridCellRange& visible);

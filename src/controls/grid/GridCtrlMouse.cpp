@@ -76,52 +76,40 @@ QPoint CGridCtrl::ClampBand(QPoint point) const
     return point;
 }
 
-void CGridCtrl::StartColumnSizing(QPoint point)
+// Sizing works the same on both axes; `columns` picks which one.
+int CGridCtrl::SizeOf(bool columns, int index) const
 {
-    m_nMouseMode = MOUSE_SIZING_COL;
-    int col = m_leftClickDownCell.col;
-    const int last = m_nColumnCount - 1;
+    return columns ? GetColumnWidth(index) : GetRowHeight(index);
+}
+
+void CGridCtrl::StartSizing(bool columns, QPoint point)
+{
+    auto along = [columns](QPoint p) { return columns ? p.x() : p.y(); };
+    m_nMouseMode = columns ? MOUSE_SIZING_COL : MOUSE_SIZING_ROW;
+    int& index = columns ? m_leftClickDownCell.col : m_leftClickDownCell.row;
+    const int last = (columns ? m_nColumnCount : m_nRowCount) - 1;
     QRect visible;
     GetVisibleNonFixedCellRange(&visible);
-    if (GetColumnWidth(last) < m_nResizeCaptureRange
-        && std::abs(point.x() - visible.right()) < m_nResizeCaptureRange)
-        col = last;
+    const int visibleEnd = columns ? visible.right() : visible.bottom();
+    // A hidden last row or column is grabbed at the end of the cells, to unhide it.
+    if (SizeOf(columns, last) < m_nResizeCaptureRange
+        && std::abs(along(point) - visibleEnd) < m_nResizeCaptureRange)
+        index = last;
     QPoint origin;
-    if (!GetCellOrigin(0, col, &origin)) {
+    if (!GetCellOrigin(columns ? 0 : index, columns ? index : m_leftClickDownCell.col, &origin)) {
         m_nMouseMode = MOUSE_NOTHING;
         return;
     }
-    if (point.x() - origin.x() < m_nResizeCaptureRange
-        && (col != last || GetColumnWidth(last) >= m_nResizeCaptureRange) && col > 0)
-        --col;
-    m_leftClickDownCell.col = col;
-    InvertBand(ClampBand(point).x(), true);
+    // The divider on the leading edge belongs to the row or column before.
+    if (along(point) - along(origin) < m_nResizeCaptureRange
+        && (index != last || SizeOf(columns, last) >= m_nResizeCaptureRange) && index > 0)
+        --index;
+    InvertBand(along(ClampBand(point)), columns);
 }
 
-void CGridCtrl::StartRowSizing(QPoint point)
+void CGridCtrl::FinishSizing(bool columns, QPoint point)
 {
-    m_nMouseMode = MOUSE_SIZING_ROW;
-    int row = m_leftClickDownCell.row;
-    const int last = m_nRowCount - 1;
-    QRect visible;
-    GetVisibleNonFixedCellRange(&visible);
-    if (GetRowHeight(last) < m_nResizeCaptureRange
-        && std::abs(point.y() - visible.bottom()) < m_nResizeCaptureRange)
-        row = last;
-    QPoint origin;
-    if (!GetCellOrigin(row, m_leftClickDownCell.col, &origin)) {
-        m_nMouseMode = MOUSE_NOTHING;
-        return;
-    }
-    if (point.y() - origin.y() < m_nResizeCaptureRange
-        && (row != last || GetRowHeight(last) >= m_nResizeCaptureRange) && row > 0)
-        --row;
-    m_leftClickDownCell.row = row;
-    InvertBand(ClampBand(point).y(), false);
-}
-
-void CGridCtrl::FinishColumnSizing(QPoint point)
-{
+    auto along = [columns](QPoint p) { return columns ? p.x() : p.y(); };
     if (m_bandPos >= 0)
         InvertBand(m_bandPos, m_bandVertical);
     point = ClampBand(point);
@@ -131,35 +119,34 @@ void CGridCtrl::FinishColumnSizing(QPoint point)
     QPoint origin;
     if (!GetCellOrigin(cell.row, cell.col, &origin))
         return;
-    const int merged = GetMergedCellWidth(cell.row, cell.col);
-    int width = point.x() - origin.x();
-    if (!m_bAllowColHide)
-        width = std::max(width, 1);
-    width = std::max(width, 0);
-    SetColumnWidth(cell.col, width + GetColumnWidth(cell.col) - merged);
+    const int merged = columns ? GetMergedCellWidth(cell.row, cell.col)
+                               : GetMergedCellHeight(cell.row, cell.col);
+    int size = along(point) - along(origin);
+    if (!(columns ? m_bAllowColHide : m_bAllowRowHide))
+        size = std::max(size, 1);
+    size = std::max(size, 0);
+    // A merged block's first row or column takes the whole difference.
+    const int first = columns ? cell.col : cell.row;
+    const int newSize = size + SizeOf(columns, first) - merged;
+    columns ? SetColumnWidth(first, newSize) : SetRowHeight(first, newSize);
     ResetScrollBars();
     m_pHost->Invalidate(QRect());
 }
 
-void CGridCtrl::FinishRowSizing(QPoint point)
+bool CGridCtrl::AutoSizeAtDivider(bool columns, GridCellPos cell, QPoint point)
 {
-    if (m_bandPos >= 0)
-        InvertBand(m_bandPos, m_bandVertical);
-    point = ClampBand(point);
-    if (point == m_leftClickDownPoint || point == QPoint(0, 0))
-        return;
-    const GridCellPos cell = GetMergeTopLeftCell(m_leftClickDownCell.row, m_leftClickDownCell.col);
+    int index = columns ? cell.col : cell.row;
     QPoint origin;
-    if (!GetCellOrigin(cell.row, cell.col, &origin))
-        return;
-    const int merged = GetMergedCellHeight(cell.row, cell.col);
-    int height = point.y() - origin.y();
-    if (!m_bAllowRowHide)
-        height = std::max(height, 1);
-    height = std::max(height, 0);
-    SetRowHeight(cell.row, height + GetRowHeight(cell.row) - merged);
-    ResetScrollBars();
+    GetCellOrigin(columns ? 0 : index, columns ? index : 0, &origin);
+    if ((columns ? point.x() - origin.x() : point.y() - origin.y()) < m_nResizeCaptureRange)
+        --index;
+    while (index >= 0 && SizeOf(columns, index) == 0)
+        --index;
+    if (index < 0)
+        return false;
+    columns ? AutoSizeColumn(index, m_nAutoSizeStyle, true) : AutoSizeRow(index, true);
     m_pHost->Invalidate(QRect());
+    return true;
 }
 
 // ---- mouse
@@ -224,10 +211,8 @@ void CGridCtrl::OnLButtonDown(Qt::KeyboardModifiers nFlags, QPoint point)
 
     // A press on a divider sizes; it does not also start a selection, which would
     // replace the sizing mode at once.
-    if (m_nMouseMode == MOUSE_OVER_COL_DIVIDE) {
-        StartColumnSizing(point);
-    } else if (m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
-        StartRowSizing(point);
+    if (m_nMouseMode == MOUSE_OVER_COL_DIVIDE || m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
+        StartSizing(m_nMouseMode == MOUSE_OVER_COL_DIVIDE, point);
     } else if (m_nMouseMode != MOUSE_PREPARE_DRAG) {
         NotifyParent(m_leftClickDownCell.row, m_leftClickDownCell.col, GRID_NOTIFY_SELCHANGING);
         m_previousSelectedCellMap.clear();
@@ -333,10 +318,8 @@ void CGridCtrl::OnLButtonUp(QPoint point)
         break;
     }
     case MOUSE_SIZING_COL:
-        FinishColumnSizing(point);
-        break;
     case MOUSE_SIZING_ROW:
-        FinishRowSizing(point);
+        FinishSizing(m_nMouseMode == MOUSE_SIZING_COL, point);
         break;
     default: {
         NotifyParent(m_focusCell.row, m_focusCell.col, GRID_NOTIFY_SELCHANGED);
@@ -364,30 +347,8 @@ void CGridCtrl::OnLButtonDblClk(QPoint point)
     const GridCellPos cell = GetCellFromPt(point);
     if (!IsValidCell(cell))
         return;
-    if (m_nMouseMode == MOUSE_OVER_COL_DIVIDE) {
-        int col = cell.col;
-        QPoint origin;
-        GetCellOrigin(0, col, &origin);
-        if (point.x() - origin.x() < m_nResizeCaptureRange)
-            --col;
-        while (col >= 0 && GetColumnWidth(col) == 0)
-            --col;
-        if (col < 0)
-            return;
-        AutoSizeColumn(col, m_nAutoSizeStyle, true);
-        m_pHost->Invalidate(QRect());
-    } else if (m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
-        int row = cell.row;
-        QPoint origin;
-        GetCellOrigin(row, 0, &origin);
-        if (point.y() - origin.y() < m_nResizeCaptureRange)
-            --row;
-        while (row >= 0 && GetRowHeight(row) == 0)
-            --row;
-        if (row < 0)
-            return;
-        AutoSizeRow(row, true);
-        m_pHost->Invalidate(QRect());
+    if (m_nMouseMode == MOUSE_OVER_COL_DIVIDE || m_nMouseMode == MOUSE_OVER_ROW_DIVIDE) {
+        AutoSizeAtDivider(m_nMouseMode == MOUSE_OVER_COL_DIVIDE, cell, point);
     } else if (m_nMouseMode == MOUSE_NOTHING) {
         QPoint origin;
         GetCellOrigin(cell.row, cell.col, &origin);

@@ -219,6 +219,22 @@ TEST_F(GridMouseTest, DoubleClickOnADividerAutoSizesTheColumnToItsLeft)
     EXPECT_EQ(grid.GetColumnWidth(3), 60);
 }
 
+TEST_F(GridMouseTest, DoubleClickOnARowDividerAutoSizesTheRowAbove)
+{
+    grid.SetItemText(3, 0, QStringLiteral("Monday\nmorning\nearly"));
+    grid.GetCell(3, 0)->SetFormat(DT_WORDBREAK);
+    const int wanted = grid.GetCell(3, 0)->GetCellExtent(nullptr).height();
+    ASSERT_GT(wanted, 20);
+    QRect r;
+    grid.GetCellRect(4, 0, &r);
+    const QPoint divider(r.center().x(), r.top() + 1);   // just below row 4's top edge
+    Move(grid, divider);
+    ASSERT_EQ(grid.GetMouseMode(), MOUSE_OVER_ROW_DIVIDE);
+    DoubleClick(grid, divider);
+    EXPECT_EQ(grid.GetRowHeight(3), wanted);
+    EXPECT_EQ(grid.GetRowHeight(4), 20);
+}
+
 TEST_F(GridMouseTest, DoubleClickOnACellNotifies)
 {
     DoubleClick(grid, CellCentre(grid, 5, 5));
