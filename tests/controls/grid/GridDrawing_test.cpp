@@ -144,4 +144,33 @@ TEST_F(GridDrawingTest, RedrawCellPaintsTheWholeMergedBlock)
     EXPECT_EQ(At(image, QPoint(300, 30)), RGBRef(0, 0, 0));
 }
 
+TEST_F(GridDrawingTest, DefaultColoursFollowThePaletteOwnColoursStay)
+{
+    CGridDefaultCell* def = grid.GetDefaultCell(false, false);
+    def->SetBackColor(GridPaint::GetSysColor(SysColor::Window));
+    grid.GetDefaultCell(true, false)->SetBackColor(RGBRef(1, 2, 3));   // chosen by the program
+    QPalette palette = QApplication::palette();
+    const QPalette before = palette;
+    palette.setColor(QPalette::Base, QColor(10, 20, 30));
+    QApplication::setPalette(palette);
+    QApplication::processEvents();
+    EXPECT_EQ(def->GetBackColor(), RGBRef(10, 20, 30));
+    EXPECT_EQ(grid.GetDefaultCell(true, false)->GetBackColor(), RGBRef(1, 2, 3));
+    EXPECT_EQ(At(Paint(), Interior(grid, 3, 2)), RGBRef(10, 20, 30));
+    QApplication::setPalette(before);
+}
+
+TEST_F(GridDrawingTest, AFontGivenToTheGridReachesEveryDefaultCell)
+{
+    QFont font = grid.font();
+    font.setPixelSize(31);
+    grid.setFont(font);
+    for (bool fixedRow : {false, true})
+        for (bool fixedCol : {false, true}) {
+            CGridDefaultCell* def = grid.GetDefaultCell(fixedRow, fixedCol);
+            EXPECT_EQ(def->GetFontObject().pixelSize(), 31);
+            EXPECT_EQ(def->GetHeight(), QFontMetrics(def->GetFontObject()).height() * 3 / 2);
+        }
+}
+
 }  // namespace
