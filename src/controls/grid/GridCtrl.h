@@ -135,7 +135,9 @@ public:
     bool GetCellRangeRect(const GridCellRange& cellRange, QRect* lpRect) const;
     GridCellPos GetCellFromPt(QPoint point, bool bAllowFixedCellCheck = true) const;
     GridCellPos GetFirstScrollableCell() const;
+    // The rectangle's right and bottom are the first pixels past the cells shown.
     GridCellRange GetVisibleNonFixedCellRange(QRect* pRect = nullptr) const;
+    // Draws a cell with the painter given; without one its rectangle is repainted.
     bool RedrawCell(int nRow, int nCol, QPainter* pDC = nullptr);
     bool RedrawCell(const GridCellPos& cell, QPainter* pDC = nullptr)
     {
