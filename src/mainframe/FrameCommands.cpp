@@ -8,6 +8,7 @@
 #include "mainframe/HelpFiles.h"
 #include "mainframe/MDIClientWnd.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/MenuShortCutPage.h"
 #include "mainframe/ShortcutManager.h"
 #include "platform/PlatformServices.h"
 #include "resource.h"
@@ -23,9 +24,15 @@ namespace {
 const Setting<QString> kVideoTutorials{"Settings", "VideoTutorials",
                                        QStringLiteral("https://skedra.velmora.example/video-tutorials")};
 
+bool RunShortcutPage(CShortcutManager& copy, QWidget* parent)
+{
+    CMenuShortCutPage page(&copy, parent);
+    return page.exec() == QDialog::Accepted;
+}
+
 CFrameCommands::ShortcutPage& InstalledShortcutPage()
 {
-    static CFrameCommands::ShortcutPage page;
+    static CFrameCommands::ShortcutPage page = RunShortcutPage;
     return page;
 }
 
@@ -38,7 +45,10 @@ void UnknownError(QWidget* owner)
 
 QString CFrameCommands::VideoTutorialsAddress() { return kVideoTutorials.Read(); }
 
-void CFrameCommands::SetShortcutPage(ShortcutPage page) { InstalledShortcutPage() = std::move(page); }
+void CFrameCommands::SetShortcutPage(ShortcutPage page)
+{
+    InstalledShortcutPage() = page ? std::move(page) : ShortcutPage(RunShortcutPage);
+}
 
 bool CFrameCommands::Execute(int id)
 {

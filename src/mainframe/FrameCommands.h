@@ -35,7 +35,7 @@ public:
     static QString VideoTutorialsAddress();
 
     // The Menu Shortcut Keys page: edits the manager it is given and answers whether it
-    // ended with Save. None is installed until the page exists.
+    // ended with Save. An empty one puts the program's own page back.
     using ShortcutPage = std::function<bool(CShortcutManager& copy, QWidget* parent)>;
     static void SetShortcutPage(ShortcutPage page);
 

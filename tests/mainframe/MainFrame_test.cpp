@@ -1,6 +1,7 @@
 // The main window driven through its commands, keys and windows.
 #include "mainframe/FrameFixture.h"
 #include "mainframe/FrameCommands.h"
+#include "mainframe/MenuShortCutPage.h"
 #include "mainframe/TimeTableListCtrl.h"
 #include "mainframe/ViewManager.h"
 #include "mainframe/ViewTabCtrl.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QKeySequenceEdit>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusTipEvent>
@@ -176,6 +179,24 @@ TEST_F(MainFrameTest, MenuShortcutKeysKeepsTheChangesOnlyOnSave)
     CFrameCommands::SetShortcutPage({});
     PressKey(frame->m_wndMDIClient, Qt::Key_F12);
     EXPECT_EQ(fake.openedUrls, QStringList{CFrameCommands::VideoTutorialsAddress()}) << "the saved key acts at once";
+}
+
+TEST_F(MainFrameTest, TheShortcutPageGivesAKeyThatActsAfterSave)
+{
+    QTimer::singleShot(0, [] {
+        auto* page = qobject_cast<CMenuShortCutPage*>(QApplication::activeModalWidget());
+        ASSERT_NE(page, nullptr);
+        const auto found = page->m_listCommands->findItems(QStringLiteral("Help Topics"), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        page->m_listCommands->setCurrentItem(found.first());
+        page->m_editKey->setKeySequence(QKeySequence(Qt::SHIFT | Qt::Key_F2));
+        page->OnAssign();
+        page->accept();
+    });
+    EXPECT_TRUE(frame->ExecuteCommand(ID_MENU_SHORTCUT_KEYS));
+    QApplication::setActiveWindow(frame.get());   // as the window manager does when the page goes
+    PressKey(frame->m_wndMDIClient, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(fake.openedUrls.size(), 1);
 }
 
 TEST_F(MainFrameTest, ACommandPromptCoversPaneZeroAndTheHintComesBack)

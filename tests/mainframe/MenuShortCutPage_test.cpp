@@ -1,0 +1,120 @@
+// The Menu Shortcut Keys page over a manager of its own.
+#include "app/ShortcutCommands.h"
+#include "controls/widgets/TextLabel.h"
+#include "mainframe/CommandRegistry.h"
+#include "mainframe/CommandTable.h"
+#include "mainframe/MenuShortCutPage.h"
+#include "mainframe/ShortcutManager.h"
+#include "resource.h"
+#include "support/FakeServices.h"
+#include "support/TempSettings.h"
+
+#include <QKeySequenceEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuShortCutPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry.CreateAll();
+        manager.Connect(&registry, CommandTable::DefaultAccelerators(), false);
+        RegisterShortcutCommands(manager, CommandTable::DefaultAccelerators());
+        ASSERT_TRUE(page.OnInitDialog());
+    }
+
+    void SelectCommand(const char* name)
+    {
+        const auto found = page.m_listCommands->findItems(QLatin1String(name), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name;
+        page.m_listCommands->setCurrentItem(found.first());
+    }
+
+    QStringList Keys() const
+    {
+        QStringList keys;
+        for (int i = 0; i < page.m_listKeys->count(); ++i)
+            keys << page.m_listKeys->item(i)->text();
+        return keys;
+    }
+
+    TempSettings ini;
+    FakeServices fake;
+    QWidget window;
+    CCommandRegistry registry{&window};
+    CShortcutManager manager;
+    CMenuShortCutPage page{&manager};
+};
+
+}  // namespace
+
+TEST(MenuShortCutPageAlone, WithoutAManagerItEndsAtOnceAndWithoutCommandsNothingEdits)
+{
+    CMenuShortCutPage none(nullptr);
+    EXPECT_EQ(none.exec(), QDialog::Rejected);
+
+    CShortcutManager empty;
+    CMenuShortCutPage page(&empty);
+    ASSERT_TRUE(page.OnInitDialog());
+    EXPECT_FALSE(page.m_btnAssign->isEnabled());
+    EXPECT_FALSE(page.m_btnRemove->isEnabled());
+    EXPECT_FALSE(page.m_btnResetAll->isEnabled());
+    EXPECT_FALSE(page.m_editKey->isEnabled());
+}
+
+TEST_F(MenuShortCutPageTest, CommandsAreListedSortedWithoutRegardToCaseAndTheFirstShowsItsKeys)
+{
+    ASSERT_EQ(page.m_listCommands->count(), manager.Commands().size());
+    for (int i = 1; i < page.m_listCommands->count(); ++i)
+        EXPECT_LE(QString::compare(page.m_listCommands->item(i - 1)->text(), page.m_listCommands->item(i)->text(),
+                                   Qt::CaseInsensitive), 0) << i;
+    EXPECT_EQ(page.m_listCommands->currentRow(), 0);
+    SelectCommand("New TimeTable");
+    EXPECT_EQ(Keys(), QStringList{QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText)});
+}
+
+TEST_F(MenuShortCutPageTest, AKeyAnotherCommandHoldsIsNamedInRedAndNotAssigned)
+{
+    SelectCommand("Help Topics");
+    page.m_editKey->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_O));
+    page.OnAssign();
+    EXPECT_EQ(page.m_lblAffected->text(), QStringLiteral("Open TimeTable"));
+    EXPECT_EQ(page.m_lblAffected->GetTextColor(), 0x0000FFu);
+    EXPECT_TRUE(Keys().isEmpty());
+    EXPECT_EQ(manager.CommandOfKey(QKeySequence(Qt::CTRL | Qt::Key_O)), ID_OPEN_TIMETABLE);
+}
+
+TEST_F(MenuShortCutPageTest, AssignRemoveAndResetAll)
+{
+    const QKeySequence f9(Qt::Key_F9);
+    SelectCommand("Help Topics");
+    page.m_editKey->setKeySequence(f9);
+    page.OnAssign();
+    EXPECT_EQ(Keys(), QStringList{f9.toString(QKeySequence::NativeText)});
+    EXPECT_EQ(manager.CommandOfKey(f9), ID_HELP_TOPICS);
+    page.m_listKeys->setCurrentRow(0);
+    page.OnRemove();
+    EXPECT_TRUE(Keys().isEmpty());
+    EXPECT_EQ(manager.CommandOfKey(f9), 0);
+
+    page.m_editKey->setKeySequence(f9);
+    page.OnAssign();
+    page.OnResetAll();
+    EXPECT_EQ(manager.CommandOfKey(f9), 0) << "Reset All restores the default table";
+    EXPECT_EQ(page.m_listCommands->currentItem()->text(), QStringLiteral("Help Topics"));
+}
+
+TEST_F(MenuShortCutPageTest, ADefaultKeyCannotBeRemoved)
+{
+    SelectCommand("Copy");
+    ASSERT_EQ(Keys().size(), 1);
+    page.m_listKeys->setCurrentRow(0);
+    page.OnRemove();
+    EXPECT_EQ(Keys().size(), 1);
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(manager.CommandOfKey(QKeySequence(Qt::CTRL | Qt::Key_C)), ID_TIMETABLE_COPY);
+}
