@@ -360,4 +360,11 @@ TEST_F(MainFrameTest, PictureOfTheMainWindow)
     QString iconsTarget = target;
     iconsTarget.replace(QStringLiteral(".png"), QStringLiteral("-icons.png"));
     EXPECT_TRUE(frame->grab().save(iconsTarget));
+    CMenuShortCutPage page(&frame->ShortcutManager(), frame.get());
+    ASSERT_TRUE(page.OnInitDialog());
+    page.show();
+    QApplication::processEvents();
+    QString pageTarget = target;
+    pageTarget.replace(QStringLiteral(".png"), QStringLiteral("-keys.png"));
+    EXPECT_TRUE(page.grab().save(pageTarget));
 }
