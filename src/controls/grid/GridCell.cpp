@@ -8,9 +8,12 @@ CGridCell::CGridCell() = default;
 
 CGridCell::~CGridCell()
 {
-    // An open editor reports to the grid, never to a deleted cell.
-    if (m_pEditWnd)
+    // An editor left open closes without reporting: its cell is gone.
+    if (m_pEditWnd) {
+        m_pEditWnd->Detach();
+        m_pEditWnd->hide();
         m_pEditWnd->deleteLater();
+    }
 }
 
 void CGridCell::SetFont(const LOGFONT* plf)

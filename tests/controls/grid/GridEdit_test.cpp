@@ -169,6 +169,18 @@ TEST_F(GridEditTest, TheEditorGrowsWithItsText)
     EXPECT_LE(edit->geometry().right(), grid.viewport()->width() - 1);
 }
 
+TEST_F(GridEditTest, AnEditorWhoseCellGoesClosesWithoutWriting)
+{
+    Type(grid, QStringLiteral("w"));
+    ASSERT_NE(Editor(), nullptr);
+    grid.SetRowCount(3);   // the edited row goes
+    EXPECT_EQ(Editor(), nullptr);
+    grid.SetRowCount(6);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetItemText(3, 2), QString());
+    EXPECT_FALSE(grid.GetModified(3, 2));
+}
+
 TEST_F(GridEditTest, ScrollingEndsTheEdit)
 {
     Type(grid, QStringLiteral("s"));

@@ -120,6 +120,23 @@ TEST_F(GridMouseTest, RightClickMovesTheFocusButNotTheSelection)
     EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 1));
 }
 
+TEST(GridContextMenu, TheWindowAroundTheGridStillGetsItsMenuEvent)
+{
+    struct Host : QWidget {
+        int menus = 0;
+        void contextMenuEvent(QContextMenuEvent* e) override { ++menus, e->accept(); }
+    } host;
+    auto* grid = new CGridCtrl(0, 0, 0, 0, &host);
+    MakeTimetableGrid(*grid, 3, 3);
+    host.resize(400, 300);
+    grid->resize(400, 300);
+    host.show();
+    QApplication::processEvents();
+    RightClick(*grid, CellCentre(*grid, 3, 2));
+    EXPECT_EQ(grid->GetFocusCell(), GridCellPos(3, 2));
+    EXPECT_EQ(host.menus, 1);
+}
+
 // The divider between columns c and c + 1 in the period row.
 QPoint ColumnDivider(const CGridCtrl& grid, int col)
 {
