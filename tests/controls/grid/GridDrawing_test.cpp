@@ -73,6 +73,22 @@ TEST_F(GridDrawingTest, MergedTitleStillDrawsWhenItsOwnerIsScrolledAway)
     EXPECT_EQ(At(image, QPoint(200, 10)), RGBRef(10, 200, 30));
 }
 
+TEST_F(GridDrawingTest, ScrolledDownTheHeaderRowsStayAndTheDaysMove)
+{
+    grid.SetItemBackColor(4, 3, RGBRef(0, 200, 0));
+    grid.resize(500, 120);
+    QApplication::processEvents();
+    grid.OnVScroll(SB_LINEDOWN);
+    grid.OnVScroll(SB_LINEDOWN);
+    ASSERT_EQ(grid.GetFirstScrollableCell().row, 4);
+    const QImage image = Paint();
+    QRect r;
+    grid.GetCellRect(4, 3, &r);
+    EXPECT_EQ(r.top(), 40);   // right below the two header rows
+    EXPECT_EQ(At(image, QPoint(r.right() - 4, 44)), RGBRef(0, 200, 0));
+    EXPECT_EQ(At(image, Interior(grid, 1, 3)), GridPaint::GetSysColor(SysColor::Face3D));
+}
+
 TEST_F(GridDrawingTest, BeyondTheLastColumnIsTheGridBackground)
 {
     grid.SetColumnCount(4);
