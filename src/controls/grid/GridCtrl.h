@@ -318,10 +318,8 @@ private:
                   int left, const QRect& clip, bool clipTests);
     void DrawCellAt(QPainter* pDC, int row, int col, const QRect& rect);
     void RedrawFixedCellsOf(int row, int col, bool rowChanged, bool colChanged);
-    bool KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos& next,
-                      int& hScrolls, int& vScrolls);
-    void FinishKeyMove(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos next, bool wrapped,
-                       int hScrolls, int vScrolls);
+    bool KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos& next);
+    void FinishKeyMove(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos next, bool wrapped);
     void OfferTitleTip(GridCellPos cell);
     void SetModifiedBitsAll(bool bModified);
     void ChangeFixedState(int row, int col, uint32_t add, uint32_t remove, bool resetColours);
@@ -422,7 +420,6 @@ private:
     std::unique_ptr<CGridHost> m_ownHost;
     CGridHost* m_pHost = nullptr;
     bool m_bResizing = false;      // re-entry guard of the size handling
-    bool m_bScrollGuard = false;   // our own scroll position changes
     int m_bandPos = -1;            // where the sizing band is shown, -1 none
     bool m_bandVertical = false;
     bool m_bCapture = false;

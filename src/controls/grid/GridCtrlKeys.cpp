@@ -21,8 +21,7 @@ int NextShown(const std::vector<unsigned>& sizes, int from, int step, int stopBe
 }  // namespace
 
 // Works out where a key moves the focus cell. False when the key does not move it.
-bool CGridCtrl::KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos& next,
-                             int& hScrolls, int& vScrolls)
+bool CGridCtrl::KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos& next)
 {
     const bool ctrl = modifiers & Qt::ControlModifier;
     const int fixedRows = m_nFixedRowCount, fixedCols = m_nFixedColumnCount;
@@ -76,7 +75,6 @@ bool CGridCtrl::KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCell
         const bool down = nKey == Qt::Key_PageDown;
         const int before = GetFirstScrollableCell().row;
         OnVScroll(down ? SB_PAGEDOWN : SB_PAGEUP);
-        ++vScrolls;
         const int after = GetFirstScrollableCell().row;
         if (after != before)
             next.row = std::clamp(next.row + (after - before), fixedRows, lastRow);
@@ -87,11 +85,9 @@ bool CGridCtrl::KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCell
     case Qt::Key_Home: {
         if (ctrl) {
             OnVScroll(SB_TOP);
-            ++vScrolls;
             next.row = fixedRows;
         }
         OnHScroll(SB_TOP);
-        ++hScrolls;
         int col = fixedCols;
         while (col < lastCol && GetColumnWidth(col) == 0)
             ++col;
@@ -103,11 +99,9 @@ bool CGridCtrl::KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCell
     case Qt::Key_End: {
         if (ctrl) {
             OnVScroll(SB_BOTTOM);
-            ++vScrolls;
             next.row = lastRow;
         }
         OnHScroll(SB_BOTTOM);
-        ++hScrolls;
         int col = lastCol;
         while (col > fixedCols && GetColumnWidth(col) == 0)
             --col;
@@ -123,9 +117,8 @@ bool CGridCtrl::KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCell
 }
 
 void CGridCtrl::FinishKeyMove(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos next,
-                              bool wrapped, int hScrolls, int vScrolls)
+                              bool wrapped)
 {
-    (void)hScrolls, (void)vScrolls;
     const bool shift = modifiers & Qt::ShiftModifier;
     const bool tab = nKey == Qt::Key_Tab || nKey == Qt::Key_Backtab;
     if (m_nMouseMode == MOUSE_NOTHING) {
@@ -202,10 +195,9 @@ void CGridCtrl::OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers)
                  || nKey == Qt::Key_Insert))
         return;
     GridCellPos next = m_focusCell;
-    int hScrolls = 0, vScrolls = 0;
-    const bool wrapped = KeyMoveFocus(nKey, modifiers, next, hScrolls, vScrolls);
+    const bool wrapped = KeyMoveFocus(nKey, modifiers, next);
     if (next != m_focusCell)
-        FinishKeyMove(nKey, modifiers, next, wrapped, hScrolls, vScrolls);
+        FinishKeyMove(nKey, modifiers, next, wrapped);
 }
 
 void CGridCtrl::OnChar(const QString& text, Qt::KeyboardModifiers modifiers)
