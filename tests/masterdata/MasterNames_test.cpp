@@ -1,0 +1,122 @@
+#include "masterdata/MasterNames.h"
+
+#include "masterdata/MasterDataWorld.h"
+
+using namespace masterdata_test;
+using MasterNames::Result;
+
+namespace {
+
+class MasterNamesTest : public MasterDataWorld {
+protected:
+    QString TimetableName(int id) const
+    {
+        return db.Scalar(QStringLiteral("select Name from QX_TT_TIMETABLEVIEW_TB where ID=%1").arg(id)).toString();
+    }
+    int TaughtCount(int tutor) const
+    {
+        return Count(QStringLiteral("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%1").arg(tutor));
+    }
+};
+
+TEST_F(MasterNamesTest, AddingRefusesANameTheTableHoldsAndKeepsApostrophes)
+{
+    struct Case {
+        ItemBarSection kind;
+        const char* name;
+        Result expected;
+    };
+    const Case cases[] = {
+        {ItemBarSection::Class, "1A", Result::Duplicate},
+        {ItemBarSection::Class, "1a", Result::Duplicate},   // names compare without regard to case
+        {ItemBarSection::Room, "Lab", Result::Duplicate},
+        {ItemBarSection::Subject, "(none)", Result::Duplicate},   // the placeholder's name is taken
+        {ItemBarSection::Subject, "Children's Art", Result::Done},
+        {ItemBarSection::Room, "  ", Result::Done},   // blanks are a name as typed
+    };
+    for (const Case& c : cases) {
+        const QString table = MasterNames::TableOf(c.kind);
+        const int before = Count(table);
+        EXPECT_EQ(MasterNames::AddName(c.kind, c.name), c.expected) << c.name;
+        EXPECT_EQ(Count(table), before + (c.expected == Result::Done ? 1 : 0)) << c.name;
+    }
+    EXPECT_GT(MasterNames::FindId(ItemBarSection::Subject, "Children's Art"), art);
+    EXPECT_EQ(MasterNames::FindId(ItemBarSection::Subject, "Drama"), -1);
+}
+
+TEST_F(MasterNamesTest, RenamingAClassOrRoomRenamesEveryTimetableOfTheOldName)
+{
+    const int tutorNamedLab = AddTimetable("Tutor", "Lab", "TutorID", jones);
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Room, "Lab", "Science Lab"), Result::Done);
+    EXPECT_EQ(MasterNames::FindId(ItemBarSection::Room, "Science Lab"), roomLab);
+    EXPECT_EQ(TimetableName(roomTt), "Science Lab");
+    EXPECT_EQ(TimetableName(tutorNamedLab), "Science Lab") << "whatever its kind";
+
+    // A subject's rename leaves a timetable that only shares its name alone.
+    AddNamed("QX_TT_SUBJECT_TB", "Form One Studies");
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Maths", "Form One"), Result::Done);
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Form One", "Mathematics"), Result::Done);
+    EXPECT_EQ(TimetableName(classTt), "Form One");
+}
+
+TEST_F(MasterNamesTest, RenamingRefusesATakenNameOrAMissingOneAndWritesNothing)
+{
+    struct Case {
+        const char* oldName;
+        const char* newName;
+        Result expected;
+    };
+    const Case cases[] = {
+        {"1A", "2B", Result::Duplicate},
+        {"1A", "1A", Result::Duplicate},   // the unchanged name is refused as well
+        {"3C", "4D", Result::Missing},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Class, c.oldName, c.newName), c.expected) << c.oldName;
+        EXPECT_EQ(MasterNames::FindId(ItemBarSection::Class, "1A"), class1A);
+        EXPECT_EQ(MasterNames::FindId(ItemBarSection::Class, "4D"), -1);
+    }
+}
+
+TEST_F(MasterNamesTest, ATutorIsAddedWithTheSubjectsFoundByName)
+{
+    EXPECT_EQ(MasterNames::AddTutor("O'Neil", {"Maths", "Drama", "Art"}), Result::Done);
+    const int id = MasterNames::FindId(ItemBarSection::Tutor, "O'Neil");
+    ASSERT_GT(id, jones);
+    EXPECT_EQ(MasterNames::TaughtSubjects(id), QStringList({"Maths", "Art"}));
+
+    EXPECT_EQ(MasterNames::AddTutor("smith", {"Maths"}), Result::Duplicate);
+    EXPECT_EQ(Count("QX_TT_TUTOR_TB"), 4);
+    EXPECT_EQ(TaughtCount(smith), 2);
+}
+
+TEST_F(MasterNamesTest, EditingATutorReplacesItsSubjectsAndRenamesItsTimetablesByID)
+{
+    EXPECT_EQ(MasterNames::EditTutor("Smith", "Smyth", {"Art"}), Result::Done);
+    EXPECT_EQ(MasterNames::FindId(ItemBarSection::Tutor, "Smyth"), smith);
+    EXPECT_EQ(MasterNames::TaughtSubjects(smith), QStringList({"Art"}));
+    EXPECT_EQ(TimetableName(tutorTt), "Smyth") << "even though it was named otherwise";
+    EXPECT_EQ(TimetableName(classTt), "Form One");
+
+    EXPECT_EQ(MasterNames::EditTutor("Smyth", "Smyth", {}), Result::Done) << "the tutor's own name stays free";
+    EXPECT_EQ(TaughtCount(smith), 0);
+}
+
+TEST_F(MasterNamesTest, EditingATutorRefusesAnotherTutorsNameAndAMissingTutor)
+{
+    EXPECT_EQ(MasterNames::EditTutor("Smith", "jones", {}), Result::Duplicate);
+    EXPECT_EQ(MasterNames::EditTutor("Brown", "Green", {}), Result::Missing);
+    EXPECT_EQ(MasterNames::FindId(ItemBarSection::Tutor, "Smith"), smith);
+    EXPECT_EQ(TaughtCount(smith), 2);
+}
+
+TEST_F(MasterNamesTest, NamesByIDNeverGiveThePlaceholder)
+{
+    EXPECT_EQ(MasterNames::NameOf(ItemBarSection::Subject, 1), QString());
+    EXPECT_EQ(MasterNames::NameOf(ItemBarSection::Subject, 999), QString());
+    EXPECT_EQ(MasterNames::NameOf(ItemBarSection::Subject, art), "Art");
+    Teaches(jones, 1);
+    EXPECT_EQ(MasterNames::TaughtSubjects(jones), QStringList({"Art"}));
+}
+
+}  // namespace
