@@ -5,6 +5,7 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "mainframe/ChildFrame.h"
+#include "timetable/ItemBar.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableHooks.h"
@@ -110,9 +111,12 @@ bool CTimetableWindows::RemoveOpenTitle(const QString& title)
             break;
         }
     }
+    // With no timetable left every kind can be placed again: all sections and the bar show.
     if (app.m_arrOpenTitles.isEmpty()) {
-        TimetableHooks::ShowItemBarSections(QString());
-        TimetableHooks::ShowItemBar(true);
+        if (app.m_pItemBar)
+            app.m_pItemBar->ShowAllSections(true);
+        else
+            TimetableHooks::ShowItemBar(true);
     }
     return true;
 }

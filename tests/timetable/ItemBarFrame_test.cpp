@@ -117,9 +117,8 @@ TEST_F(ItemBarFrameTest, TabRunsThroughTheShownSectionsBackToTheTimetable)
     }
 }
 
-// Waits for the open-title list to show every section through ShowAllSections when the
-// last window closes: it now asks the frame for the sections of kind "", which shows none.
-TEST_F(ItemBarFrameTest, DISABLED_ClosingTheLastTimetableShowsEverySectionAgain)
+// When the last window closes, every kind can be placed again.
+TEST_F(ItemBarFrameTest, ClosingTheLastTimetableShowsEverySectionAgain)
 {
     ASSERT_NE(OpenClassTimetable(), nullptr);
     ASSERT_TRUE(bar->m_editClass->isHidden());

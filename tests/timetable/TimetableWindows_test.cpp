@@ -20,6 +20,7 @@ protected:
     void TearDown() override
     {
         TimetableHooks::SetShowItemBarSections({});
+        TimetableHooks::SetShowItemBar({});
         TimetableWorld::TearDown();
     }
     void Focus(CSkedraView* view)
@@ -60,7 +61,9 @@ TEST_F(TimetableWindowsTest, SameNameOfTwoKindsOpensSideBySide)
 TEST_F(TimetableWindowsTest, ClosingTheLastWindowEmptiesTheListAndShowsEverySection)
 {
     QStringList sections;
+    QList<bool> barShown;
     TimetableHooks::SetShowItemBarSections([&](const QString& kind) { sections << kind; });
+    TimetableHooks::SetShowItemBar([&](bool show) { barShown << show; });
     CSkedraView* klass = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
     CSkedraView* tutor = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
     ASSERT_TRUE(klass && tutor);
@@ -76,7 +79,8 @@ TEST_F(TimetableWindowsTest, ClosingTheLastWindowEmptiesTheListAndShowsEverySect
     EXPECT_EQ(CTimetableWindows::GetActiveTimetableView(), nullptr);   // closing, not yet deleted
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
-    EXPECT_EQ(sections, QStringList{QString()});
+    EXPECT_TRUE(sections.isEmpty()) << "no kind is hidden: the item bar shows every section";
+    EXPECT_EQ(barShown, QList<bool>{true});
     EXPECT_EQ(CTimetableWindows::GetFocusRow(), 1);
     EXPECT_EQ(CTimetableWindows::GetFocusColumn(), 0);
     EXPECT_TRUE(CTimetableWindows::GetDayTitle(Row(0)).isEmpty());
