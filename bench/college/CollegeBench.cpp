@@ -1,0 +1,292 @@
+// The figures of a small and a large college, printed as one table: each a median with the
+// number of statements it ran, the ratio between the colleges, and for the placement the
+// ratio to the same statements run straight on SQLite.
+#include "BareSqlite.h"
+#include "BenchTable.h"
+#include "BenchWorld.h"
+#include "CollegeGenerator.h"
+#include "app/Startup.h"
+#include "data/AdoRecordset.h"
+#include "timetable/Placement.h"
+#include "timetable/TimetableGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <optional>
+#include <set>
+
+namespace {
+
+using namespace College;
+
+constexpr unsigned kSeed = 2026;
+
+int Repetitions()
+{
+    const int wanted = qEnvironmentVariableIntValue("SKEDRA_BENCH_REPETITIONS");
+    return wanted > 0 ? wanted : 5;
+}
+
+// Statements per iteration, over the timed part of a run.
+class StatementCounter {
+public:
+    void Start() { m_start = CAdoRecordset::StatementCount(); }
+    void Stop() { m_total += CAdoRecordset::StatementCount() - m_start; }
+    void Report(benchmark::State& state, long long perIteration = -1) const
+    {
+        state.counters["statements"] =
+            perIteration >= 0 ? double(perIteration) : double(m_total) / double(state.iterations());
+    }
+
+private:
+    long long m_start = 0;
+    long long m_total = 0;
+};
+
+// A cell of the first class where one free tutor teaches the cell's subject (the placement
+// swaps the cell between its own tutor and that one) and a booked tutor teaches it too
+// (placing that one is a clash).
+struct PlacementCell {
+    int row = 0, column = 0;
+    QString own, free, booked;
+};
+
+std::optional<PlacementCell> FindPlacementCell(const Plan& plan)
+{
+    const Size& size = plan.GetSize();
+    const auto teaches = [&](int tutor, int subject) {
+        for (int s : plan.SubjectsOf(tutor))
+            if (s == subject)
+                return true;
+        return false;
+    };
+    for (int slot = 0; slot < plan.Slots(); ++slot) {
+        const int subject = plan.SubjectAt(0, slot), own = plan.TutorAt(0, slot);
+        std::set<int> booked;
+        for (int c = 0; c < size.classes; ++c)
+            booked.insert(plan.TutorAt(c, slot));
+        int free = -1, clash = -1;
+        for (int t = 0; t < size.tutors; ++t) {
+            if (!teaches(t, subject))
+                continue;
+            if (!booked.count(t) && free < 0)
+                free = t;
+            if (booked.count(t) && t != own && clash < 0)
+                clash = t;
+        }
+        if (free >= 0 && clash >= 0)
+            return PlacementCell{slot / size.periods + 2, slot % size.periods + 1, Plan::TutorName(own),
+                                 Plan::TutorName(free), Plan::TutorName(clash)};
+    }
+    return std::nullopt;
+}
+
+QString Name(const char* measure, const Size& size)
+{
+    return QStringLiteral("%1/%2").arg(QLatin1String(measure), QLatin1String(size.name));
+}
+
+template <typename Fn>
+benchmark::internal::Benchmark* Register(const char* measure, const Size& size, Fn&& fn)
+{
+    return benchmark::RegisterBenchmark(Name(measure, size).toStdString().c_str(), std::forward<Fn>(fn))
+        ->Repetitions(Repetitions())
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+void RegisterStartup(const Size& size, const BenchFiles& files)
+{
+    Q_UNUSED(files);
+    Register("startup", size, [](benchmark::State& state) {
+        StatementCounter statements;
+        for (auto _ : state) {
+            auto app = std::make_unique<CSkedraApp>();
+            auto startup = std::make_unique<CStartup>(*app);
+            statements.Start();
+            const bool started = startup->InitInstance();
+            QCoreApplication::processEvents();
+            statements.Stop();
+            state.PauseTiming();
+            startup.reset();
+            app->ExitInstance();
+            app.reset();
+            state.ResumeTiming();
+            if (!started) {
+                state.SkipWithError("the start-up failed");
+                break;
+            }
+        }
+        statements.Report(state);
+    })->Iterations(3);
+}
+
+// The statements a placement runs, as the database saw them.
+QList<QByteArray> TracePlacement(CSkedraApp& app, const QString& tutor, const PlacementCell& cell)
+{
+    QList<QByteArray> statements;
+    const auto trace = [](unsigned type, void* context, void*, void* sql) -> int {
+        const char* text = static_cast<const char*>(sql);
+        if (type == SQLITE_TRACE_STMT && qstrncmp(text, "--", 2) != 0)
+            static_cast<QList<QByteArray>*>(context)->append(QByteArray(text));
+        return 0;
+    };
+    sqlite3_trace_v2(app.m_Connection.Handle(), SQLITE_TRACE_STMT, trace, &statements);
+    CPlacement::PlaceTutor(tutor, cell.row, cell.column);
+    sqlite3_trace_v2(app.m_Connection.Handle(), 0, nullptr, nullptr);
+    return statements;
+}
+
+void RegisterWorld(const Size& size, BenchWorld& world, const PlacementCell& cell)
+{
+    Register("placement", size, [&world, cell](benchmark::State& state) {
+        world.OpenClass(0);
+        StatementCounter statements;
+        bool toFree = true;
+        for (auto _ : state) {
+            statements.Start();
+            const bool placed = CPlacement::PlaceTutor(toFree ? cell.free : cell.own, cell.row, cell.column);
+            statements.Stop();
+            if (!placed) {
+                state.SkipWithError("the placement was refused");
+                break;
+            }
+            toFree = !toFree;
+        }
+        if (!toFree)
+            CPlacement::PlaceTutor(cell.own, cell.row, cell.column);
+        statements.Report(state);
+        world.CloseWindows();
+    });
+
+    Register("bare_placement", size, [&world, cell](benchmark::State& state) {
+        world.OpenClass(0);
+        const QList<QByteArray> toFree = TracePlacement(world.App(), cell.free, cell);
+        const QList<QByteArray> back = TracePlacement(world.App(), cell.own, cell);
+        world.CloseWindows();
+        BareSqlite bare(world.DatabasePath());
+        bool forth = true;
+        for (auto _ : state) {
+            bare.Run(forth ? toFree : back);
+            forth = !forth;
+        }
+        if (!forth)
+            bare.Run(back);
+        state.counters["statements"] = double(toFree.size());
+    });
+
+    Register("clash", size, [&world, cell](benchmark::State& state) {
+        world.OpenClass(0);
+        StatementCounter statements;
+        for (auto _ : state) {
+            world.App().m_AutoFill.m_nResult = 0;
+            statements.Start();
+            const bool placed = CPlacement::PlaceTutor(cell.booked, cell.row, cell.column);
+            statements.Stop();
+            if (placed || world.App().m_AutoFill.m_nResult != 1) {
+                state.SkipWithError("the clash was not refused");
+                break;
+            }
+        }
+        statements.Report(state);
+        world.CloseWindows();
+    });
+
+    Register("open", size, [&world, size](benchmark::State& state) {
+        StatementCounter statements;
+        int cls = 1 % size.classes;
+        for (auto _ : state) {
+            statements.Start();
+            CTimetableGrid* grid = world.OpenClass(cls);
+            statements.Stop();
+            state.PauseTiming();
+            world.CloseWindows();
+            cls = (cls + 1) % size.classes;
+            state.ResumeTiming();
+            if (!grid) {
+                state.SkipWithError("the timetable did not open");
+                break;
+            }
+        }
+        statements.Report(state);
+    });
+
+    Register("repaint", size, [&world](benchmark::State& state) {
+        CTimetableGrid* grid = world.OpenClass(0);
+        if (!grid) {
+            state.SkipWithError("the timetable did not open");
+            return;
+        }
+        StatementCounter statements;
+        for (auto _ : state) {
+            statements.Start();
+            benchmark::DoNotOptimize(grid->grab());
+            statements.Stop();
+        }
+        statements.Report(state);
+        world.CloseWindows();
+    });
+
+    Register("memory", size, [&world, size](benchmark::State& state) {
+        for (auto _ : state) {
+            ResetPeakMemory();
+            for (int cls = 0; cls < 10; ++cls)
+                world.OpenClass(cls % size.classes);
+            state.counters["MB"] = PeakMemoryMB();
+            state.PauseTiming();
+            world.CloseWindows();
+            state.ResumeTiming();
+        }
+    })->Iterations(1);
+}
+
+void RunCollege(const Size& size, const QString& cacheFolder, BenchTableReporter& reporter)
+{
+    QString error;
+    const QString file = CachedCollege(cacheFolder, size, kSeed, error);
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "the %s college could not be written: %s\n", size.name, qPrintable(error));
+        std::exit(1);
+    }
+    {
+        BenchFiles files(file);
+        RegisterStartup(size, files);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::ClearRegisteredBenchmarks();
+    }
+    BenchWorld world(file, size, kSeed);
+    const auto cell = FindPlacementCell(world.GetPlan());
+    if (!world.Ok() || !cell) {
+        std::fprintf(stderr, "the %s college cannot be measured\n", size.name);
+        std::exit(1);
+    }
+    RegisterWorld(size, world, *cell);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::ClearRegisteredBenchmarks();
+    if (!world.services.shown.isEmpty())
+        std::fprintf(stderr, "boxes shown while measuring: %s\n", qPrintable(world.services.shown.join(" | ")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const QString cacheFolder = qEnvironmentVariable("SKEDRA_COLLEGE_CACHE",
+                                                     QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()
+                                                         + QStringLiteral("/colleges"));
+    BenchTableReporter reporter;
+    for (const Size& size : {kSmall, kLarge})
+        RunCollege(size, cacheFolder, reporter);
+    reporter.PrintTable(stdout, {kSmall.name, kLarge.name});
+    benchmark::Shutdown();
+    return 0;
+}

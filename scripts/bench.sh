@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (optimised, into build-bench/) and prints the figures of a small and
+# a large college as one table. The colleges are written on the first run and kept in
+# build-bench/colleges/. Extra arguments go to Google Benchmark (e.g. --benchmark_filter=).
+#   SKEDRA_BENCH_REPETITIONS   repetitions of each figure, of which the median is shown (5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKEDRA_BENCH=ON -DSKEDRA_TESTS=OFF \
+  > build-bench.configure.log 2>&1 || { cat build-bench.configure.log; exit 1; }
+cmake --build build-bench -j"$(nproc)" --target college_bench
+SKEDRA_COLLEGE_CACHE="$PWD/build-bench/colleges" QT_QPA_PLATFORM=offscreen \
+  build-bench/bench/college/college_bench "$@"
