@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKEDRA_BENCH=ON -DSKEDRA_TESTS=OFF \
   > build-bench.configure.log 2>&1 || { cat build-bench.configure.log; exit 1; }
-cmake --build build-bench -j"$(nproc)" --target college_bench
+cmake --build build-bench -j"$(nproc)" --target college_bench college_generate
 SKEDRA_COLLEGE_CACHE="$PWD/build-bench/colleges" QT_QPA_PLATFORM=offscreen \
   build-bench/bench/college/college_bench "$@"
