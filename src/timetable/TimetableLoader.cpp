@@ -173,28 +173,33 @@ bool CTimetableLoader::LoadTimetableSlots(const QString& name, const QString& ki
             rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE %s = %d", column, ownerId);
             timetableId = rs.GetInt(QStringLiteral("ID"));   // raises when the owner has no timetable
         }
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d", column, ownerId);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            CTimetableSlot slot;
-            slot.SpecialID = rs.GetInt(QStringLiteral("SpecialID"));
-            if (slot.SpecialID == 1)
-                continue;
-            slot.ViewBy = kind;
-            slot.ClassID = rs.GetInt(QStringLiteral("ClassID"));
-            slot.TutorID = rs.GetInt(QStringLiteral("TutorID"));
-            slot.RoomID = rs.GetInt(QStringLiteral("RoomID"));
-            slot.SubjectID = rs.GetInt(QStringLiteral("SubjectID"));
-            slot.StartTime = rs.GetString(QStringLiteral("StartTime"));
-            slot.DOW = rs.GetString(QStringLiteral("DOW"));
-            bookings.append(slot);
-        }
+        LoadOwnerSlots(kind, ownerId, bookings);
         return true;
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbDescription(e);
     } catch (...) {
     }
     return false;
+}
+
+void CTimetableLoader::LoadOwnerSlots(const QString& kind, int ownerId, QList<CTimetableSlot>& bookings)
+{
+    CAdoRecordset rs;
+    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d", CellText::OwnerColumn(kind), ownerId);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CTimetableSlot slot;
+        slot.SpecialID = rs.GetInt(QStringLiteral("SpecialID"));
+        if (slot.SpecialID == 1)
+            continue;
+        slot.ViewBy = kind;
+        slot.ClassID = rs.GetInt(QStringLiteral("ClassID"));
+        slot.TutorID = rs.GetInt(QStringLiteral("TutorID"));
+        slot.RoomID = rs.GetInt(QStringLiteral("RoomID"));
+        slot.SubjectID = rs.GetInt(QStringLiteral("SubjectID"));
+        slot.StartTime = rs.GetString(QStringLiteral("StartTime"));
+        slot.DOW = rs.GetString(QStringLiteral("DOW"));
+        bookings.append(slot);
+    }
 }
 
 bool CTimetableLoader::LoadTimetableTitles(int timetableId, TimetableTitles& titles)

@@ -15,6 +15,9 @@ public:
     // The owner's bookings (free rows skipped) and the timetable's ID.
     static bool LoadTimetableSlots(const QString& name, const QString& kind,
                                    QList<CTimetableSlot>& bookings, int& timetableId);
+    // Appends the owner's bookings (free rows skipped), whether or not the owner has a
+    // timetable of its own; raises a database error.
+    static void LoadOwnerSlots(const QString& kind, int ownerId, QList<CTimetableSlot>& bookings);
     // Appends the timetable's day and period titles in stored order.
     static bool LoadTimetableTitles(int timetableId, TimetableTitles& titles);
     // Grid row (2 to days+1) of the active window whose day title is exactly the text; -1.

@@ -1,0 +1,145 @@
+#include "timetable/CapacityReport.h"
+
+#include "app/DatabaseFileWaitCursor.h"
+#include "app/SkedraApp.h"
+#include "app/SkedraDoc.h"
+#include "controls/grid/GridCtrl.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "platform/PlatformServices.h"
+#include "timetable/ReportWindow.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableHooks.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QHash>
+#include <QMdiSubWindow>
+#include <exception>
+
+namespace {
+
+const QString kReportTitle = QStringLiteral("Tutor Capacity Report");
+
+void SetWrappedText(CGridCtrl& grid, int row, int column, const QString& text)
+{
+    GridItem item;
+    item.row = row;
+    item.col = column;
+    item.mask = GRID_MASK_TEXT | GRID_MASK_FORMAT;
+    item.strText = text;
+    item.nFormat = DT_WORDBREAK;
+    grid.SetItem(&item);
+}
+
+void SetTitleCell(CGridCtrl& grid)
+{
+    CGridCellBase* title = grid.GetCell(0, 1);
+    if (!title)
+        return;
+    LOGFONT font = title->GetFont() ? *title->GetFont() : LOGFONT();
+    font.lfFaceName = QStringLiteral("Arial");
+    font.lfWeight = 700;
+    font.lfHeight = 20;
+    title->SetFont(&font);
+    title->SetTextColor(0xFF0000);
+    title->SetText(kReportTitle);
+}
+
+void TitleWindow(CSkedraView& view)
+{
+    view.GetDocument()->SetTitle(kReportTitle);
+    if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(&view))
+        frame->setWindowTitle(kReportTitle);
+    TimetableHooks::CaptionChanged();
+}
+
+}  // namespace
+
+void CCapacityReport::OnCapacityReports(QWidget* owner)
+{
+    try {
+        OpenCapacityReport();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    } catch (...) {
+        Platform::Message(QStringLiteral("Unknown Error"), Platform::Icon::None, Platform::Buttons::Ok, owner);
+    }
+}
+
+void CCapacityReport::OpenCapacityReport()
+{
+    try {
+        if (!CTimetableWindows::CreateTimetableWindow())
+            return;
+        if (CSkedraView* view = CTimetableWindows::GetActiveTimetableView())
+            ShowTutorCapacityReport(*view);
+    } catch (const CDbError&) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
+    }
+}
+
+QList<TutorCapacity> CCapacityReport::ReadTutorCapacities()
+{
+    QList<TutorCapacity> tutors;
+    QList<int> ids;
+    {
+        CAdoRecordset rs;
+        rs.Open("SELECT * FROM QX_TT_TUTOR_TB WHERE ID <> 1");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            ids.append(rs.GetInt(QStringLiteral("ID")));
+            tutors.append({rs.GetString(QStringLiteral("Name")), 0});
+        }
+    }
+    // One pass over the slots rather than one query per tutor.
+    QHash<int, int> minutes;
+    CAdoRecordset rs;
+    rs.Open("SELECT TutorID, Duration FROM QX_TT_SLOT_TB");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        minutes[rs.GetInt(QStringLiteral("TutorID"))] += rs.GetShort(QStringLiteral("Duration"));
+    for (qsizetype i = 0; i < tutors.size(); ++i)
+        tutors[i].m_nMinutes = minutes.value(ids.at(i));
+    return tutors;
+}
+
+void CCapacityReport::FillCapacityGrid(CGridCtrl& grid, const QList<TutorCapacity>& tutors)
+{
+    grid.SetFixedRowCount(2);
+    grid.SetFixedColumnCount(1);
+    grid.SetRowCount(static_cast<int>(tutors.size()) + 2);
+    grid.SetColumnCount(3);
+    grid.MergeCells(0, 1, 0, 2);
+    SetWrappedText(grid, 0, 0, QStringLiteral("        "));
+    SetTitleCell(grid);
+    SetWrappedText(grid, 1, 1, QStringLiteral("Name"));
+    SetWrappedText(grid, 1, 2, QStringLiteral("Total of Duration(Min)"));
+    for (qsizetype i = 0; i < tutors.size(); ++i) {
+        const int row = static_cast<int>(i) + 2;
+        SetWrappedText(grid, row, 1, tutors.at(i).m_strName);
+        SetWrappedText(grid, row, 2, QString::number(tutors.at(i).m_nMinutes));
+    }
+}
+
+void CCapacityReport::ShowTutorCapacityReport(CSkedraView& view)
+{
+    const CDatabaseFileWaitCursor wait;
+    CGridCtrl* grid = view.Grid();
+    if (!grid)
+        return;
+    try {
+        const QList<TutorCapacity> tutors = ReadTutorCapacities();
+        grid->DeleteAllItems();
+        grid->SetShowTitleTips(false);
+        TitleWindow(view);
+        FillCapacityGrid(*grid, tutors);
+        grid->AutoSize();
+        ReportWindow::Mark(view);
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbMessage(e);
+    } catch (const std::exception& e) {
+        TimetableMessage::Show(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Exception occur while filling capacity report"));
+    }
+}

@@ -1,0 +1,174 @@
+#include "timetable/DepartmentTimetable.h"
+
+#include "app/SkedraApp.h"
+#include "controls/grid/GridCtrl.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "data/SqlFormat.h"
+#include "data/SqlText.h"
+#include "timetable/ReportWindow.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableLoader.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetableSlot.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QList>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString kNothingToShow = QStringLiteral("No Tutor Time Table to Display");
+const QString kDepartmentKind = QStringLiteral("Department");
+const QString kTutorKind = QStringLiteral("Tutor");
+
+// The bookings of every chosen tutor, in order, and the timetable whose titles lay them out.
+struct Collected {
+    QList<CTimetableSlot> bookings;
+    int layoutTimetableId = 0;
+};
+
+int TutorIdOfName(const QString& name)
+{
+    CAdoRecordset rs;
+    rs.Open("SELECT ID FROM QX_TT_TUTOR_TB WHERE Name = '%s' AND ID <> 1", QuoteSqlString(name));
+    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
+}
+
+int TimetableOfTutor(int tutorId)
+{
+    CAdoRecordset rs;
+    rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE TutorID = %d", tutorId);
+    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
+}
+
+Collected CollectBookings(const QStringList& tutors)
+{
+    Collected collected;
+    for (const QString& name : tutors) {
+        const int tutorId = TutorIdOfName(name);
+        if (tutorId == 0)
+            continue;
+        QList<CTimetableSlot> bookings;
+        CTimetableLoader::LoadOwnerSlots(kTutorKind, tutorId, bookings);
+        if (!bookings.isEmpty() && collected.layoutTimetableId == 0)
+            collected.layoutTimetableId = TimetableOfTutor(tutorId);
+        collected.bookings += bookings;
+    }
+    return collected;
+}
+
+QString NameById(const char* table, int id)
+{
+    if (id == 1)
+        return {};
+    return CTimetableLoader::GetFirstName(FormatSql("SELECT * FROM %s WHERE ID = %d AND ID <> 1", {table, id}));
+}
+
+CellItem ItemOfBooking(const CTimetableSlot& slot)
+{
+    CellItem item;
+    if (slot.ClassID == 1)
+        return item;   // not a class's booking: an empty line
+    item.m_strRoom = NameById("QX_TT_ROOM_TB", slot.RoomID);
+    item.m_strClass = NameById("QX_TT_CLASS_TB", slot.ClassID);
+    item.m_strSubject = NameById("QX_TT_SUBJECT_TB", slot.SubjectID);
+    item.m_strTutor = NameById("QX_TT_TUTOR_TB", slot.TutorID);
+    item.m_nKind = slot.SpecialID;
+    return item;
+}
+
+TimetableViewSettings DepartmentSettings(const QString& department, int tutorId)
+{
+    TimetableViewSettings settings;
+    settings.ViewBy = kTutorKind;
+    settings.Name = department;
+    settings.TutorId = tutorId;
+    return settings;
+}
+
+void CloseWindowOf(CSkedraView& view)
+{
+    if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(&view))
+        frame->close();
+}
+
+}  // namespace
+
+CDepartmentTimetable::Outcome CDepartmentTimetable::OpenDepartmentTimetable(const DepartmentReportRequest& request)
+{
+    try {
+        if (!CTimetableWindows::CreateTimetableWindow())
+            return Outcome::Failed;
+        CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+        if (!view)
+            return Outcome::Failed;
+        const QString refusal = ShowDepartmentTimetable(*view, request);
+        if (refusal.isEmpty())
+            return Outcome::Built;
+        CloseWindowOf(*view);
+        TimetableMessage::Show(refusal);
+        return Outcome::Refused;
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
+    }
+    return Outcome::Failed;
+}
+
+QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const DepartmentReportRequest& request)
+{
+    const Collected collected = CollectBookings(request.m_arrTutors);
+    if (collected.bookings.isEmpty() || collected.layoutTimetableId == 0)
+        return kNothingToShow;
+    TimetableTitles titles;
+    titles.m_strViewBy = kDepartmentKind;
+    titles.m_strName = request.m_strDepartment;
+    if (!CTimetableLoader::LoadTimetableTitles(collected.layoutTimetableId, titles)) {
+        // Its placeholder cells would read as a timetable: the window goes.
+        CloseWindowOf(view);
+        return {};
+    }
+    if (!CTimetableWindows::OpenTimetableWindow(titles))
+        return {};   // that department's window is open and came forward unchanged
+    view.SetViewSettings(DepartmentSettings(request.m_strDepartment, collected.bookings.constFirst().TutorID));
+    const int days = static_cast<int>(titles.m_arrDayTitles.size());
+    const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
+    for (const CTimetableSlot& slot : collected.bookings) {
+        const int row = CTimetableLoader::FindRowByTitle(slot.DOW, days);
+        const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);
+        if (row < 0 || column < 0)
+            continue;   // a time the layout timetable does not have
+        AppendCellRecord(row, column, ItemOfBooking(slot));
+    }
+    ReportWindow::Mark(view);
+    return {};
+}
+
+QString CDepartmentTimetable::CellLine(const CellItem& item)
+{
+    // Joined, not formatted: a name may hold anything, "%1" included.
+    const QLatin1Char comma(',');
+    return item.m_strTutor + comma + item.m_strClass + comma + item.m_strRoom + comma + item.m_strSubject;
+}
+
+void CDepartmentTimetable::AppendCellRecord(int row, int column, const CellItem& item)
+{
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    if (!view || !view->Grid())
+        return;
+    try {
+        CGridCtrl& grid = *view->Grid();
+        const QString old = grid.GetItemText(row, column);
+        GridItem cell;
+        cell.row = row;
+        cell.col = column;
+        cell.mask = GRID_MASK_TEXT | GRID_MASK_FORMAT;
+        cell.strText = old.isEmpty() ? CellLine(item) : old + QLatin1Char('\n') + CellLine(item);
+        cell.nFormat = DT_WORDBREAK;
+        grid.SetItem(&cell);
+        grid.AutoSize();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    }
+}

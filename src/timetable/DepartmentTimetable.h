@@ -1,0 +1,29 @@
+#pragma once
+// The department timetable: the bookings of chosen tutors merged into one report window,
+// laid out on the days and periods of the first of them with bookings and a timetable of
+// their own. A chosen tutor without a timetable of their own still shows their bookings,
+// on those titles. Nothing of it is stored.
+#include "app/AppRecords.h"
+#include "timetable/DepartmentReportRequest.h"
+
+#include <QString>
+
+class CSkedraView;
+
+class CDepartmentTimetable {
+public:
+    enum class Outcome { Built, Refused, Failed };
+
+    // A new window holding the department timetable. Refused: no chosen tutor has a
+    // booking (the new window is closed and the refusal shown); Failed: a database error
+    // ("Unknown Error" shown).
+    static Outcome OpenDepartmentTimetable(const DepartmentReportRequest& request);
+    // Builds it in the view just created; returns "No Tutor Time Table to Display" when
+    // there is nothing to lay out, else empty (also when an open window of the same
+    // department came forward instead).
+    static QString ShowDepartmentTimetable(CSkedraView& view, const DepartmentReportRequest& request);
+    // Appends one "tutor,class,room,subject" line to a cell of the active window.
+    static void AppendCellRecord(int row, int column, const CellItem& item);
+    // "tutor,class,room,subject".
+    static QString CellLine(const CellItem& item);
+};

@@ -1,0 +1,130 @@
+#include "timetable/TimetableExport.h"
+
+#include "controls/grid/GridCtrl.h"
+#include "platform/PlatformServices.h"
+#include "resource.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetablePrint.h"
+#include "timetable/WindowImage.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kUnknownError = QStringLiteral("Unknown error");
+constexpr int kFilePrintDirect = 57608;
+
+// Written through a temporary file that replaces the target only when complete, so a
+// failed export never leaves half a file in place of the old one.
+bool WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The save dialog of the web page and CSV exports; offers "Untitled" when the window has
+// no name yet (and keeps it).
+std::optional<QString> AskTextFile(CSkedraView& view, const QString& filter)
+{
+    if (view.m_strFileName.isEmpty())
+        view.m_strFileName = QStringLiteral("Untitled");
+    return Platform::Get().SaveFileName({QStringLiteral("Save As"), filter, view.m_strFileName, QString(), &view});
+}
+
+void WriteOrReport(const QString& path, const QString& text)
+{
+    if (!WriteWhole(path, ExportText::WithCrLf(text)))
+        TimetableMessage::Show(kUnknownError);
+}
+
+}  // namespace
+
+bool CTimetableExport::OnCommand(CSkedraView& view, int id)
+{
+    switch (id) {
+    case ID_SAVE_AS_WEB_PAGE: SaveAsWebPage(view); return true;
+    case ID_SAVE_AS_CSV: SaveAsCsv(view); return true;
+    case ID_SAVE_AS_IMAGE: SaveAsImage(view); return true;
+    case ID_FILE_PRINT: CTimetablePrint::Print(view); return true;
+    case kFilePrintDirect: CTimetablePrint::DirectPrint(view); return true;
+    case ID_FILE_PRINT_PREVIEW: CTimetablePrint::Preview(view); return true;
+    default: return false;
+    }
+}
+
+ExportText::Table CTimetableExport::ReadGrid(const CGridCtrl& grid)
+{
+    ExportText::Table table;
+    table.gridLineColour = grid.GetGridLineColor();
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+        QList<ExportText::Cell> cells;
+        for (int column = 0; column < grid.GetColumnCount(); ++column) {
+            ExportText::Cell cell;
+            if (const CGridCellBase* source = grid.GetCell(row, column)) {
+                cell.text = source->GetText();
+                cell.textColour = source->GetTextColor();
+                cell.backColour = source->GetBackColor();
+                cell.merged = source->IsMerged() || source->IsMergedIntoOther();
+            }
+            cells.append(cell);
+        }
+        table.rows.append(cells);
+    }
+    return table;
+}
+
+void CTimetableExport::SaveAsWebPage(CSkedraView& view)
+{
+    try {
+        const auto chosen = AskTextFile(view, QStringLiteral("HTML Files (*.html)"));
+        if (!chosen)
+            return;
+        view.m_strFileName = QFileInfo(*chosen).fileName();
+        if (!view.Grid())
+            return;
+        WriteOrReport(*chosen + QStringLiteral(".html"), ExportText::HtmlPage(ReadGrid(*view.Grid())));
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+}
+
+void CTimetableExport::SaveAsCsv(CSkedraView& view)
+{
+    try {
+        const auto chosen = AskTextFile(view, QStringLiteral("CSV Files (*.csv)"));
+        if (!chosen || !view.Grid())
+            return;
+        WriteOrReport(*chosen + QStringLiteral(".csv"), ExportText::CsvText(ReadGrid(*view.Grid())));
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+}
+
+void CTimetableExport::SaveAsImage(CSkedraView& view)
+{
+    try {
+        // The picture is taken before the dialog covers the window.
+        CWindowImage image;
+        if (!image.CaptureWindow(view.Grid())) {
+            TimetableMessage::Show(kUnknownError);
+            return;
+        }
+        const auto chosen = Platform::Get().SaveFileName(
+            {QStringLiteral("Save As"), QStringLiteral("Picture Files (*.bmp)"), view.m_strFileName, QString(), &view});
+        // A file that cannot be made is passed over without a word.
+        if (chosen)
+            WriteWhole(*chosen + QStringLiteral(".bmp"), *image.File());
+        view.RedrawGrid();
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+}
