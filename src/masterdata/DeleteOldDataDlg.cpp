@@ -1,0 +1,84 @@
+#include "masterdata/DeleteOldDataDlg.h"
+
+#include "app/SkedraApp.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "mainframe/MainFrame.h"
+#include "masterdata/DefaultSettingsPages.h"
+#include "platform/PlatformServices.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// In this order: the bookings and titles go before the timetables they belong to.
+constexpr const char* kDeletes[] = {
+    "DELETE FROM QX_TT_SLOT_TB",
+    "DELETE FROM QX_TT_YTITLE_TB",
+    "DELETE FROM QX_TT_XTITLE_TB",
+    "DELETE FROM QX_TT_TIMETABLEVIEW_TB",
+};
+
+}  // namespace
+
+CDeleteOldDataDlg::CDeleteOldDataDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Delete Old Data"));
+    auto* column = new QVBoxLayout(this);
+    auto* group = new QGroupBox(this);
+    auto* inGroup = new QVBoxLayout(group);
+    m_chkDeleteAll = new QCheckBox(QStringLiteral("Delete all Time Tables"), group);
+    inGroup->addWidget(m_chkDeleteAll);
+    column->addWidget(group);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDeleteOldDataDlg::OnOK);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+bool CDeleteOldDataDlg::Run(QWidget* parent)
+{
+    bool accepted = false;
+    DefaultSettingsPages::Guard(parent, [parent, &accepted] {
+        CDeleteOldDataDlg dialog(parent);
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted)
+            if (CMainFrame* frame = CMainFrame::Get())
+                frame->ReloadTimetableList();
+        return true;
+    });
+    return accepted;
+}
+
+void CDeleteOldDataDlg::OnOK()
+{
+    const bool confirmed = DefaultSettingsPages::Guard(this, [this] {
+        if (!m_chkDeleteAll->isChecked()) {
+            Platform::Message(QStringLiteral("Please select the Delete all Time Tables checkbox"), Platform::Icon::None,
+                              Platform::Buttons::Ok, this);
+            return false;
+        }
+        return Platform::Message(QStringLiteral("Are you sure you want to delete all Time Tables"),
+                                 Platform::Icon::Question, Platform::Buttons::YesNo, this) == Platform::Answer::Yes;
+    });
+    if (!confirmed)
+        return;
+    if (DeleteAllTimetables())
+        Platform::Message(QStringLiteral("Deleted Successfully..."), Platform::Icon::None, Platform::Buttons::Ok, this);
+    accept();
+}
+
+bool CDeleteOldDataDlg::DeleteAllTimetables()
+{
+    return DefaultSettingsPages::Guard(this, [] {
+        for (const char* statement : kDeletes) {
+            CAdoRecordset rs;
+            rs.OpenStatement(QLatin1String(statement));
+        }
+        return true;
+    });
+}
