@@ -27,36 +27,45 @@ static bool IsSeparator(QChar c)
     return c == QLatin1Char('\t') || c == QLatin1Char(',');
 }
 
-// Scans by index so a long text without separators is read once.
-static QStringList ParseLine(QStringView line)
+// Both scan by index, so a long text without separators is read once.
+void VisitLineCells(QStringView line, const std::function<bool(QStringView cell)>& visit)
 {
-    QStringList cells;
     qsizetype start = 0;
     const qsizetype length = line.size();
     while (start < length) {
         qsizetype end = start;
         while (end < length && !IsSeparator(line[end]))
             ++end;
-        cells.append(line.mid(start, end - start).trimmed().toString());
+        if (!visit(line.mid(start, end - start).trimmed()))
+            return;
         start = end < length ? end + 1 : end;
     }
-    return cells;
+}
+
+void VisitPasteLines(QStringView text, const std::function<bool(QStringView line)>& visit)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    QStringView rest = nul >= 0 ? text.left(nul) : text;
+    while (true) {
+        const qsizetype lineEnd = rest.indexOf(QLatin1Char('\n'));
+        if (!visit(lineEnd < 0 ? rest : rest.left(lineEnd)) || lineEnd < 0)
+            return;
+        rest = rest.mid(lineEnd + 1);
+    }
 }
 
 QList<QStringList> ParsePasteText(const QString& text)
 {
-    QStringView rest(text);
-    const qsizetype nul = rest.indexOf(QChar(0));
-    if (nul >= 0)
-        rest = rest.left(nul);
     QList<QStringList> lines;
-    while (true) {
-        const qsizetype lineEnd = rest.indexOf(QLatin1Char('\n'));
-        lines.append(ParseLine(lineEnd < 0 ? rest : rest.left(lineEnd)));
-        if (lineEnd < 0)
-            break;
-        rest = rest.mid(lineEnd + 1);
-    }
+    VisitPasteLines(text, [&](QStringView line) {
+        QStringList cells;
+        VisitLineCells(line, [&](QStringView cell) {
+            cells.append(cell.toString());
+            return true;
+        });
+        lines.append(cells);
+        return true;
+    });
     return lines;
 }
 

@@ -21,6 +21,12 @@ struct CopySource {
 // are not selected give empty texts, separators follow the range's last row and column.
 QString BuildCopyText(const GridCellRange& range, const CopySource& source);
 
+// Visits the lines of a pasted text in order (the text ends at its first NUL);
+// the visitor returns false to stop, so text beyond the grid is never split up.
+void VisitPasteLines(QStringView text, const std::function<bool(QStringView line)>& visit);
+// Visits the trimmed cell texts of one line; false from the visitor stops.
+void VisitLineCells(QStringView line, const std::function<bool(QStringView cell)>& visit);
+
 // The lines of a pasted text, each a list of trimmed cell texts. The text ends at its
 // first NUL. A separator at the end of a line adds no cell; one at the start gives an
 // empty first cell; an empty line gives an empty list but keeps its place.

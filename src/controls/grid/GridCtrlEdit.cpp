@@ -158,32 +158,38 @@ bool CGridCtrl::PasteFromDataObject(int nRow, int nCol, const QMimeData* pDataOb
     if (!IsValidCell(nRow, nCol) || !IsCellEditable(nRow, nCol) || !pDataObject
         || !pDataObject->hasText())
         return false;
-    const QList<QStringList> lines = GridClipboardText::ParsePasteText(pDataObject->text());
+    const QString text = pDataObject->text();
     GridCellRange pasted(nRow, nCol, -1, -1);
     int lineNo = 0;
-    for (const QStringList& cells : lines) {
+    // Lines below the last row and cells right of the last column are dropped, so
+    // the text is split only as far as the grid reaches.
+    GridClipboardText::VisitPasteLines(text, [&](QStringView line) {
         int row = nRow + lineNo;
         while (row < m_nRowCount && GetRowHeight(row) == 0) {
             ++row;
             ++lineNo;
         }
+        if (row >= m_nRowCount)
+            return false;
         int colNo = 0;
-        for (const QString& text : cells) {
+        GridClipboardText::VisitLineCells(line, [&](QStringView cell) {
             int col = nCol + colNo;
             while (col < m_nColumnCount && GetColumnWidth(col) == 0) {
                 ++col;
                 ++colNo;
             }
-            if (IsValidCell(row, col)) {
-                SetCellTextNotify(row, col, text);
-                SetItemState(row, col, GetItemState(row, col) & ~GRID_STATE_SELECTED);
-                pasted.maxRow = std::max(pasted.maxRow, row);
-                pasted.maxCol = std::max(pasted.maxCol, col);
-            }
+            if (col >= m_nColumnCount)
+                return false;
+            SetCellTextNotify(row, col, cell.toString());
+            SetItemState(row, col, GetItemState(row, col) & ~GRID_STATE_SELECTED);
+            pasted.maxRow = std::max(pasted.maxRow, row);
+            pasted.maxCol = std::max(pasted.maxCol, col);
             ++colNo;
-        }
+            return true;
+        });
         ++lineNo;
-    }
+        return true;
+    });
     if (bSelectPastedCells) {
         SetSelectedRange(pasted, true, true);
     } else {

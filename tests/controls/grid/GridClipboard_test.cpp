@@ -106,6 +106,21 @@ TEST(GridClipboardText, HugeAndHostileTextsParse)
     EXPECT_EQ(ParsePasteText(QString(1, QChar(0))), (QList<QStringList>{{}}));
 }
 
+TEST(GridClipboardText, VisitorsStopWhenAsked)
+{
+    const QString text = QString(10 * 1024 * 1024, QLatin1Char('\n'));
+    int lines = 0;
+    GridClipboardText::VisitPasteLines(text, [&](QStringView) { return ++lines < 3; });
+    EXPECT_EQ(lines, 3);
+    const QString commas = QString(10 * 1024 * 1024, QLatin1Char(','));
+    int cells = 0;
+    GridClipboardText::VisitLineCells(commas, [&](QStringView cell) {
+        EXPECT_TRUE(cell.isEmpty());
+        return ++cells < 5;
+    });
+    EXPECT_EQ(cells, 5);
+}
+
 TEST(GridClipboardText, CopyAndParseRoundTrip)
 {
     auto* random = QRandomGenerator::global();
@@ -241,6 +256,26 @@ TEST_F(GridClipboardTest, TheReceiverCanRefuseACell)
     EXPECT_EQ(grid.GetItemText(2, 1), QStringLiteral("c01"));
     EXPECT_EQ(grid.GetItemText(2, 2), QStringLiteral("c02"));
     EXPECT_EQ(grid.GetItemText(2, 3), QStringLiteral("r"));
+}
+
+TEST_F(GridClipboardTest, HugeHostileClipboardTextsPasteOnlyWhatFits)
+{
+    struct Case { const char* name; QString text; QString at21, at22; } cases[] = {
+        {"ten megabytes of line feeds", QString(10 << 20, QLatin1Char('\n')), "c01", "c02"},
+        {"ten megabytes of commas", QString(10 << 20, QLatin1Char(',')), "", ""},
+        {"ten megabytes without separators", QString(10 << 20, QLatin1Char('m')), QString(10 << 20, QLatin1Char('m')), "c02"},
+        {"a fake colour token and NULs", QStringLiteral("{#FF0000}\t") + QChar(0) + QStringLiteral("x"), "{#FF0000}", "c02"},
+    };
+    for (const auto& c : cases) {
+        grid.SetItemText(2, 1, QStringLiteral("c01"));
+        grid.SetItemText(2, 2, QStringLiteral("c02"));
+        grid.ResetSelectedRange();
+        grid.SetFocusCell(2, 1);
+        PutOnClipboard(c.text);
+        grid.OnEditPaste();
+        EXPECT_EQ(grid.GetItemText(2, 1), c.at21) << c.name;
+        EXPECT_EQ(grid.GetItemText(2, 2), c.at22) << c.name;
+    }
 }
 
 TEST_F(GridClipboardTest, CtrlVPastesAtTheFocusCell)
