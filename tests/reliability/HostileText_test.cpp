@@ -2,6 +2,9 @@
 // each text is stored and shown exactly as entered (or in the written form the box
 // promises), or refused with the box's own message; no other row of the database changes.
 #include "app/NameCheck.h"
+#include "masterdata/AddEditDlg.h"
+#include "masterdata/AddEditTutorDlg.h"
+#include "masterdata/MasterNames.h"
 #include "reliability/DatabaseSnapshot.h"
 #include "support/AppFixture.h"
 #include "timetable/ItemBar.h"
@@ -13,10 +16,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <functional>
+#include <ostream>
 
 using namespace reliability_test;
+
+// Failures show the texts, not their code units.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.left(200).toStdString() << '"'; }
 
 namespace {
 
@@ -86,7 +94,8 @@ protected:
     // that only `table` gained a row (and `alsoChanged`, which the same action writes).
     void CheckBox(const QList<Hostile>& texts, const char* box, const QString& table, const QStringList& alsoChanged,
                   const std::function<Outcome(const QString&)>& act,
-                  const std::function<QString()>& shown)
+                  const std::function<QString()>& shown,
+                  const std::function<void()>& undo = {})
     {
         for (const Hostile& h : texts) {
             SCOPED_TRACE(std::string(box) + ": " + h.name);
@@ -114,7 +123,10 @@ protected:
                 EXPECT_TRUE(outcome.refusals.contains(fake.LastText()))
                     << "refused with a message of its own: " << fake.LastText().toStdString();
             }
-            Forget(table, added);
+            if (undo)
+                undo();
+            else
+                Forget(table, added);
         }
     }
 
@@ -145,6 +157,8 @@ protected:
     void ItemBarEdits(const QList<Hostile>& texts);
     void NewOwnerEntry(const QList<Hostile>& texts);
     void DayGroupTitle(const QList<Hostile>& texts);
+    void NameDialog(const QList<Hostile>& texts);
+    void TutorDialog(const QList<Hostile>& texts);
 };
 
 void HostileText::ItemBarEdits(const QList<Hostile>& texts)
@@ -225,11 +239,73 @@ void HostileText::DayGroupTitle(const QList<Hostile>& texts)
         [&] { return dlg.m_strGroupTitle; });
 }
 
+void HostileText::NameDialog(const QList<Hostile>& texts)
+{
+    struct Mode {
+        const char* name;
+        int mode;
+        const char* table;
+        QString oldName;   // an edit renames this row
+    };
+    const Mode modes[] = {{"add class", CAddEditDlg::kAddClass, "QX_TT_CLASS_TB", {}},
+                          {"add subject", CAddEditDlg::kAddSubject, "QX_TT_SUBJECT_TB", {}},
+                          {"add room", CAddEditDlg::kAddRoom, "QX_TT_ROOM_TB", {}},
+                          {"rename class", CAddEditDlg::kEditClass, "QX_TT_CLASS_TB", QStringLiteral("Form 1")},
+                          {"rename room", CAddEditDlg::kEditRoom, "QX_TT_ROOM_TB", QStringLiteral("Lab")}};
+    for (const Mode& m : modes) {
+        QString stored;
+        const QString table = QString::fromLatin1(m.table);
+        std::function<void()> undo;
+        if (!m.oldName.isEmpty())
+            undo = [&] {
+                db.Exec(QStringLiteral("update %1 set Name = '%2' where ID = 2").arg(table, m.oldName));
+            };
+        CheckBox(
+            texts, m.name, table, {},
+            [&](const QString& text) {
+                CAddEditDlg dlg;
+                dlg.m_nMode = m.mode;
+                dlg.m_strOldName = m.oldName;
+                dlg.show();
+                dlg.m_editName->setText(text);
+                dlg.OkButton()->click();
+                stored = dlg.m_strName;
+                return Outcome{text, {}};
+            },
+            [&] { return stored; }, undo);
+    }
+}
+
+void HostileText::TutorDialog(const QList<Hostile>& texts)
+{
+    CheckBox(
+        texts, "add tutor", QStringLiteral("QX_TT_TUTOR_TB"), {QStringLiteral("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB")},
+        [&](const QString& text) {
+            CAddEditTutorDlg dlg;
+            dlg.m_nMode = CAddEditTutorDlg::kAddTutor;
+            dlg.show();
+            dlg.m_editName->setText(text);
+            dlg.OkButton()->click();
+            QString expected = text;
+            if (!NormalizeName(expected, true, true))
+                expected.clear();
+            return Outcome{expected, {QStringLiteral("Please Enter a Valid Name.")}};
+        },
+        // The manage page lists the tutor under the name read back by its ID.
+        [&] { return MasterNames::NameOf(ItemBarSection::Tutor, db.Scalar("select max(ID) from QX_TT_TUTOR_TB").toInt()); },
+        [&] {
+            db.Exec(QStringLiteral("delete from QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID > 2"));
+            db.Exec(QStringLiteral("delete from QX_TT_TUTOR_TB where ID > 2"));
+        });
+}
+
 }  // namespace
 
 TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(HostileTexts()); }
 TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(HostileTexts()); }
 TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(HostileTexts()); }
+TEST_F(HostileText, AddAndEditNameDialog) { NameDialog(HostileTexts()); }
+TEST_F(HostileText, AddTutorDialog) { TutorDialog(HostileTexts()); }
 
 // Open fault of the statement texts: a NUL inside a quoted text ends the statement there,
 // so every box refuses such a text with the database's "unrecognized token". Enable once
@@ -239,4 +315,6 @@ TEST_F(HostileText, DISABLED_TextsWithANulAreTakenUpToTheNul)
     ItemBarEdits(NulTexts());
     NewOwnerEntry(NulTexts());
     DayGroupTitle(NulTexts());
+    NameDialog(NulTexts());
+    TutorDialog(NulTexts());
 }
