@@ -19,6 +19,7 @@ constexpr int IDW_ITEM_BAR = 123;           // the docked item bar
 constexpr int IDS_SOCKETS_INIT_FAILED = 104;
 constexpr int IDS_HELP_MENU = 133;
 constexpr int IDS_TIP_OF_THE_DAY_MENU = 218;
+constexpr int IDS_NO_AVAILABLE_PERIODS = 61546;   // the auto-fill subjects page's refusal
 
 // Commands of the frame's own menus, toolbar and accelerators.
 constexpr int ID_BACKUP_DATA = 32771;

@@ -1,5 +1,6 @@
 #include "wizards/ListSearch.h"
 
+#include <QComboBox>
 #include <QListWidget>
 
 namespace ListSearch {
@@ -16,6 +17,15 @@ int InsertSorted(QListWidget& list, const QString& text)
 {
     const int row = SortedRow(list, text);
     list.insertItem(row, text);
+    return row;
+}
+
+int InsertSorted(QComboBox& combo, const QString& text)
+{
+    int row = 0;
+    while (row < combo.count() && QString::compare(combo.itemText(row), text, Qt::CaseInsensitive) <= 0)
+        ++row;
+    combo.insertItem(row, text);
     return row;
 }
 

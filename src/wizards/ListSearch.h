@@ -3,6 +3,7 @@
 // case, by prefix for searches.
 #include <QString>
 
+class QComboBox;
 class QListWidget;
 
 namespace ListSearch {
@@ -11,6 +12,8 @@ namespace ListSearch {
 int SortedRow(const QListWidget& list, const QString& text);
 // Inserts the text in its sorted place and returns its row; the selection is untouched.
 int InsertSorted(QListWidget& list, const QString& text);
+// The same for the entries of a sorted drop-down list.
+int InsertSorted(QComboBox& combo, const QString& text);
 // First row after startAfter whose text begins with prefix, case ignored, going on from
 // the top when the end is reached; -1 searches from the top. -1 when nothing matches.
 int FindPrefix(const QListWidget& list, int startAfter, const QString& prefix);

@@ -1,0 +1,144 @@
+#include "wizards/AutoFillRun.h"
+
+#include "app/SkedraApp.h"
+#include "controls/grid/GridCellBase.h"
+#include "data/DbError.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableMessage.h"
+#include "wizards/AutofillWizardSheet.h"
+#include "wizards/ClassSlotFiller.h"
+
+namespace {
+
+CTimetableGrid* ActiveGrid()
+{
+    CSkedraView* view = CSkedraApp::Get().m_pActiveView;
+    return view ? view->Grid() : nullptr;
+}
+
+// A cell that holds no booking and no mark: no text and the default background.
+bool IsFreeCell(const CTimetableGrid& grid, int row, int column)
+{
+    const CGridCellBase* cell = grid.GetCell(row, column);
+    return cell && grid.GetItemText(row, column).isEmpty() && cell->GetBackColor() == CLR_DEFAULT;
+}
+
+// Runs a pass; any failure other than a refused write shows "Unknown Error" and ends it.
+template <typename Body>
+bool Pass(Body&& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
+    }
+    return false;
+}
+
+}  // namespace
+
+void CAutoFillRun::Run(QWidget* parent)
+{
+    CAutoFillRun run;
+    run.OnAutoFill(parent);
+}
+
+void CAutoFillRun::OnAutoFill(QWidget* parent)
+{
+    try {
+        int result = 0;
+        {
+            CAutofillWizardSheet sheet(parent);
+            result = sheet.DoModal();
+        }
+        if (result == CPropertySheet::kIdWizFinish)
+            RunAutoFill();
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+    }
+}
+
+void CAutoFillRun::RunAutoFill()
+{
+    const AutoFillSettings& settings = CSkedraApp::Get().m_AutoFill;
+    const int groupBy = settings.m_nGroupBy;
+    if (groupBy == kGroupByRoom) {
+        AutoFillSubjects(settings);
+        AutoFillRooms(settings);
+        AutoFillTutors(settings);
+    } else if (groupBy == kGroupByTutor || groupBy == 2) {
+        AutoFillSubjects(settings);
+        AutoFillTutors(settings);
+        AutoFillRooms(settings);
+    }
+}
+
+bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
+{
+    return Pass([&] {
+        m_arrFilledCells.clear();
+        CTimetableGrid* grid = ActiveGrid();
+        if (!grid)
+            return false;
+        if (settings.m_nFillMode != kFillFree && settings.m_nFillMode != kFillOverwrite)
+            return true;
+        const bool freeOnly = settings.m_nFillMode == kFillFree;
+        const QStringList& subjects = settings.m_arrSubjects;
+        qsizetype next = 0;
+        const int rows = grid->GetRowCount();
+        const int columns = grid->GetColumnCount();
+        for (int row = 2; row < rows; ++row) {
+            for (int column = 1; column < columns; ++column) {
+                if (freeOnly && !IsFreeCell(*grid, row, column))
+                    continue;
+                if (next >= subjects.size())
+                    return true;
+                // A refused entry is tried again at the next cell.
+                if (CClassSlotFiller::GetClassSlotFiller().FillSubject(subjects.at(next), row, column)) {
+                    ++next;
+                    m_arrFilledCells.append(GridCellPos(row, column));
+                }
+            }
+        }
+        return true;
+    });
+}
+
+bool CAutoFillRun::AutoFillRooms(const AutoFillSettings& settings)
+{
+    return Pass([&] {
+        const QStringList& rooms = settings.m_arrRooms;
+        const qsizetype count = rooms.size();
+        qsizetype k = 0;   // 0 after a cell that got a room, count after one that got none
+        for (const GridCellPos& cell : std::as_const(m_arrFilledCells)) {
+            // Grouped by room every cell tries the rooms from the first, so the class keeps
+            // one room wherever it can; otherwise a cell after a placed one starts at the
+            // second room. The rooms before the start are tried last: a chosen room that is
+            // free is never passed over.
+            const qsizetype start = settings.m_nGroupBy == kGroupByRoom || k == count ? 0 : k + 1;
+            k = count;
+            for (qsizetype tried = 0; tried < count; ++tried) {
+                if (CClassSlotFiller::GetClassSlotFiller().FillRoom(rooms.at((start + tried) % count), cell.row,
+                                                                    cell.col)) {
+                    k = 0;
+                    break;
+                }
+            }
+        }
+        return true;
+    });
+}
+
+bool CAutoFillRun::AutoFillTutors(const AutoFillSettings& settings)
+{
+    return Pass([&] {
+        for (const GridCellPos& cell : std::as_const(m_arrFilledCells)) {
+            for (const QString& tutor : settings.m_arrTutors) {
+                if (CClassSlotFiller::GetClassSlotFiller().FillTutor(tutor, cell.row, cell.col))
+                    break;
+            }
+        }
+        return true;
+    });
+}
