@@ -13,6 +13,11 @@
 #include "platform/PlatformServices.h"
 #include "resource.h"
 #include "timetable/OpenTimeTableDlg.h"
+#include "masterdata/DefaultSettingsSheet.h"
+#include "masterdata/DeleteOldDataDlg.h"
+#include "masterdata/ManageSheet.h"
+#include "masterdata/SetupWizardSheet.h"
+#include "wizards/AutoFillRun.h"
 #include "wizards/TimetableCreation.h"
 
 #include <QApplication>
@@ -77,17 +82,17 @@ bool CFrameCommands::Execute(int id)
         return true;
     // Screens still to come: the commands exist with their texts and prompts and do
     // nothing yet.
-    case ID_DEFAULT_SETTINGS:
-    case ID_MANAGE_TUTORS:
-    case ID_MANAGE_SUBJECTS:
-    case ID_MANAGE_CLASS:
-    case ID_MANAGE_ROOMS:
+    case ID_DEFAULT_SETTINGS: CDefaultSettingsSheet::Run(&m_frame); return true;
+    case ID_MANAGE_TUTORS: ManageSheet::OnManageTutors(&m_frame); return true;
+    case ID_MANAGE_SUBJECTS: ManageSheet::OnManageSubjects(&m_frame); return true;
+    case ID_MANAGE_CLASS: ManageSheet::OnManageClass(&m_frame); return true;
+    case ID_MANAGE_ROOMS: ManageSheet::OnManageRooms(&m_frame); return true;
+    case ID_AUTO_FILL: CAutoFillRun::Run(&m_frame); return true;
     case ID_DELETE_TIMETABLE:
     case ID_TIMETABLE_FORMAT:
     case ID_SAME_SIZE_ROWS:
     case ID_SAME_SIZE_COLUMNS:
     case ID_LUNCH_COLUMN:
-    case ID_AUTO_FILL:
     case ID_CAPACITY_REPORTS:
     case ID_DEPARTMENT_TIMETABLE:
     case ID_PERIOD_CLEAR:
@@ -128,15 +133,20 @@ void CFrameCommands::OnRestoreData() { DatabaseFileLink::OnRestoreData(); }
 
 void CFrameCommands::OnDeleteOldData()
 {
-    // The Delete Old Data dialog is still to come; on its OK the icons go.
+    try {
+        // On OK the dialog has the icon list filled again from the emptied tables.
+        CDeleteOldDataDlg::Run(&m_frame);
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+    } catch (...) {
+        UnknownError(&m_frame);
+    }
 }
 
 void CFrameCommands::OnSetupWizard()
 {
-    CSkedraApp& app = CSkedraApp::Get();
-    app.m_bInSetupWizard = true;
-    // The setup wizard is still to come.
-    app.m_bInSetupWizard = false;
+    // The wizard sets and clears the application's m_bInSetupWizard around its run.
+    CSetupWizardSheet::Run(&m_frame);
 }
 
 void CFrameCommands::OnHelpTopics()

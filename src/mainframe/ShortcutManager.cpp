@@ -121,7 +121,14 @@ std::optional<QList<AccelEntry>> CShortcutManager::Parse(const QString& text)
         const int key = pair[1].toInt(&keyOk);
         if (!idOk || !keyOk || id <= 0 || key == 0)
             return std::nullopt;
-        table.append({QKeySequence(QKeyCombination::fromCombined(key)), id});
+        // Modifiers without a key make no key at all.
+        const QKeyCombination combination = QKeyCombination::fromCombined(key);
+        if (combination.key() == Qt::Key(0) || combination.key() == Qt::Key_unknown)
+            return std::nullopt;
+        const QKeySequence keys(combination);
+        if (keys.isEmpty() || keys[0].toCombined() != key)
+            return std::nullopt;
+        table.append({keys, id});
     }
     return table;
 }

@@ -15,6 +15,9 @@
 #include "timetable/TimetableWindows.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -106,6 +109,22 @@ protected:
             if (action->text() == QLatin1String(title))
                 return action->menu();
         return nullptr;
+    }
+
+    // Runs the step; every modal window it opens is noted (class and caption) and cancelled.
+    QStringList ModalsOf(const std::function<void()>& step)
+    {
+        QStringList seen;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&seen] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen << QStringLiteral("%1: %2").arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+                modal->reject();
+            }
+        });
+        closer.start(0);
+        step();
+        return seen;
     }
 
     void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

@@ -72,6 +72,33 @@ TEST_F(MainFrameTest, MenusSwapOnFirstWindowAndLastClosedAndCaptionFollows)
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra"));
 }
 
+TEST_F(MainFrameTest, CommandsOpenTheScreensOfTheirSubsystems)
+{
+    Open("Form 1", "Class", 2);
+    struct Case {
+        int id;
+        const char* opens;   // class of the modal window, a colon and the start of its caption
+    };
+    const Case cases[] = {
+        {ID_NEW_TIMETABLE, "CNewTimeTableWizardSheet: "},
+        {ID_OPEN_TIMETABLE, "COpenTimeTableDlg: Open Time Table"},
+        {ID_DEFAULT_SETTINGS, "CDefaultSettingsSheet: "},
+        {ID_MANAGE_ROOMS, "CPropertySheet: Manage Tutor, Class, Room, Subject"},
+        {ID_MANAGE_TUTORS, "CPropertySheet: Manage Tutor, Class, Room, Subject"},
+        {ID_SETUP_WIZARD, "CSetupWizardSheet: "},
+        {ID_DELETE_OLD_DATA, "CDeleteOldDataDlg: "},
+        {ID_MENU_SHORTCUT_KEYS, "CMenuShortCutPage: Menu Shortcut Keys"},
+        {ID_AUTO_FILL, "CAutofillWizardSheet: "},
+    };
+    for (const Case& c : cases) {
+        const QStringList seen = ModalsOf([&] { EXPECT_TRUE(frame->ExecuteCommand(c.id)) << c.id; });
+        ASSERT_EQ(seen.size(), 1) << c.id << " " << seen.join(" | ").toStdString();
+        EXPECT_TRUE(seen[0].startsWith(QLatin1String(c.opens))) << c.id << " " << seen[0].toStdString();
+        QApplication::setActiveWindow(frame.get());
+    }
+    EXPECT_FALSE(app->m_bInSetupWizard);
+}
+
 TEST_F(MainFrameTest, CommandsAreRefusedWhileTheirRuleSaysNo)
 {
     EXPECT_FALSE(frame->ExecuteCommand(ID_AUTO_FILL));

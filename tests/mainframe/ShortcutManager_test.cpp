@@ -135,6 +135,8 @@ TEST(ShortcutTableText, ParsesOnlyWhatSerializeWrites)
     ASSERT_EQ(back->size(), 2);
     EXPECT_EQ((*back)[0].keys, kCtrlComma);
     EXPECT_EQ((*back)[1].id, ID_NEW_TIMETABLE);
+    const QString ctrlAlone = QStringLiteral("32823=%1").arg(int(Qt::ControlModifier));
+    EXPECT_FALSE(CShortcutManager::Parse(ctrlAlone).has_value()) << "a modifier alone is no key";
     for (const char* bad : {"1=", "=5", "a=b", "32823", "32823=0", "-1=5"})
         EXPECT_FALSE(CShortcutManager::Parse(QString::fromLatin1(bad)).has_value()) << bad;
     EXPECT_TRUE(CShortcutManager::Parse(QString())->isEmpty());

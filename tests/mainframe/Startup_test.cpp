@@ -13,6 +13,7 @@
 #include "support/TempSettings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -28,6 +29,15 @@ protected:
             ASSERT_TRUE(MachineStore::Write(QStringLiteral("DBPath"), db.Path()));
         app = std::make_unique<CSkedraApp>();
         startup = std::make_unique<CStartup>(*app);
+        // A window that start-up runs modally (the first run's setup wizard) is noted and cancelled.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                modals << QString::fromLatin1(modal->metaObject()->className());
+                modal->reject();
+            }
+        });
+        closer.start(0);
         result = startup->InitInstance();
     }
     void TearDown() override
@@ -44,6 +54,7 @@ protected:
     std::unique_ptr<CSkedraApp> app;
     std::unique_ptr<CStartup> startup;
     bool result = false;
+    QStringList modals;
 };
 
 }  // namespace
@@ -61,6 +72,7 @@ TEST_F(StartupTest, ShowsEachStepAndEndsWithTheMaximisedMainWindow)
     EXPECT_FALSE(startup->Frame()->IsTimetableMenuShown());
     EXPECT_TRUE(app->m_WaitDlg.isNull()) << "the progress window is gone";
     EXPECT_FALSE(app->m_bFirstRun);
+    EXPECT_TRUE(modals.isEmpty()) << "no setup wizard with a real room";
     EXPECT_EQ(app->m_NewTimetable.m_nShowNewWizardStart, 1);
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join(" | ").toStdString();
 }
@@ -109,10 +121,11 @@ TEST_F(StartupTest, UnreadableStoredKeysAreReportedAndTheDefaultKeysStay)
     EXPECT_EQ(startup->Frame()->CommandAction(ID_NEW_TIMETABLE)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
-TEST_F(StartupTest, AFirstRunLeavesTheFlagClearedAfterTheSetupWizardCommand)
+TEST_F(StartupTest, AFirstRunOpensTheSetupWizardAfterTheMainWindowIsShown)
 {
     Start();   // the delivered database holds only the placeholder rows
     ASSERT_TRUE(result);
+    EXPECT_EQ(modals, QStringList{QStringLiteral("CSetupWizardSheet")});
     EXPECT_FALSE(app->m_bFirstRun);
     EXPECT_FALSE(app->m_bInSetupWizard);
 }
