@@ -6,6 +6,7 @@
 #include "masterdata/DefaultSettingsDriver.h"
 #include "masterdata/DefaultSettingsSheet.h"
 #include "masterdata/GeneralSettingsPage.h"
+#include "masterdata/MasterDataWorld.h"
 #include "masterdata/PreferenceSettingsPage.h"
 #include "support/AppFixture.h"
 #include "wizards/WizardArt.h"
@@ -21,6 +22,7 @@
 #include <memory>
 
 using namespace DefaultSettingsDriver;
+using masterdata_test::WhenModal;
 
 namespace {
 
@@ -142,9 +144,11 @@ TEST_F(DefaultSettingsTest, BrowseTakesTheChosenFolderOnly)
     };
     const QString before = QStringLiteral("/srv/old");
     const QString chosen = QDir(ini.Folder()).filePath(QStringLiteral("backups"));
+    const QString odd = QDir(ini.Folder()).filePath(QStringLiteral("it's 100% %s \"backups\""));
     const Case cases[] = {
         {"cancelled", {0, {}}, before, {}},
         {"no file-system path", {1, {}}, before, QStringLiteral("The shell did not return a path for the selected item!")},
+        {"folder with quotes and percent signs", {2, odd}, odd, {}},
         {"folder chosen", {2, chosen}, chosen, {}},
     };
     for (const Case& c : cases) {
@@ -164,6 +168,16 @@ TEST_F(DefaultSettingsTest, BrowseTakesTheChosenFolderOnly)
     }
     ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
     EXPECT_EQ(StoredDefaults().at(1).toString(), chosen);
+
+    // A folder whose name holds quotes and percent signs is stored exactly.
+    OpenSheet();
+    fake.folders.push_back({2, odd});
+    General()->m_btnBrowse->click();
+    ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(StoredDefaults().at(1).toString(), odd);
+    ASSERT_TRUE(app->LoadDefaultSettings());
+    EXPECT_EQ(app->m_Settings.m_strBackupPath, odd);
 }
 
 TEST_F(DefaultSettingsTest, AFolderWhoseBackupWouldBeTheDatabaseItselfIsRefused)
@@ -243,6 +257,23 @@ TEST_F(DefaultSettingsTest, OutsideTheWizardThePagesKeepTheirPlaceTabsAndEmptyTi
     EXPECT_FALSE(General()->m_lblHeading->isVisible());
 }
 
+TEST_F(DefaultSettingsTest, TheCommandRunsTheSheetOnItsGeneralTab)
+{
+    QStringList tabs;
+    WhenModal([&tabs](QWidget* modal) {
+        auto* shown = qobject_cast<CDefaultSettingsSheet*>(modal);
+        ASSERT_TRUE(shown);
+        for (int i = 0; i < shown->TabBar()->count(); ++i)
+            tabs << shown->TabBar()->tabText(i);
+        ASSERT_EQ(shown->GetActivePage(), shown->m_pageGeneral.get());
+        shown->m_pageGeneral->m_chkAutoBackup->click();
+        shown->PressButton(CPropertySheet::Button::Ok);
+    });
+    EXPECT_EQ(CDefaultSettingsSheet::Run(nullptr), CPropertySheet::kIdOk);
+    EXPECT_EQ(tabs, (QStringList{"General Settings", "Preference Settings"}));
+    EXPECT_NE(StoredDefaults().at(0).toInt(), 0);
+}
+
 // ---------------------------------------------------------------- Preference Settings
 
 TEST_F(DefaultSettingsTest, WithNothingStoredThePreferencesOpenOnBlackAndWhite)
@@ -256,6 +287,8 @@ TEST_F(DefaultSettingsTest, WithNothingStoredThePreferencesOpenOnBlackAndWhite)
     EXPECT_EQ(page->m_cboBackColor->GetSelectedColor(), 0u);
     EXPECT_EQ(page->m_cboBackColor->currentText(), QStringLiteral("Black"));
     EXPECT_TRUE(page->m_chkLoadList->isChecked());
+    // Showing the preview counts as a change, so Apply is offered once the page is up.
+    EXPECT_TRUE(sheet->ApplyButton()->isEnabled());
     EXPECT_EQ(page->m_lstElements->count(), 3);
     EXPECT_EQ(page->m_lstElements->currentItem()->text(), QStringLiteral("RowHeader"));
     EXPECT_EQ(page->m_cboFont->currentText(), QStringLiteral("Arial"));
