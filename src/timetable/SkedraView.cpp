@@ -6,6 +6,7 @@
 #include "data/DbError.h"
 #include "resource.h"
 #include "timetable/CellText.h"
+#include "timetable/TimetableClipboardText.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableHooks.h"
 #include "timetable/TimetableLookups.h"
@@ -370,23 +371,65 @@ void CSkedraView::OnClearScreen()
     }
 }
 
+QString CSkedraView::GetActiveTimetableTitle() const
+{
+    try {
+        return TimetableClipboardText::TitleOfCaption(CTimetableWindows::MainCaption());
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown error"));
+    }
+    return {};
+}
+
+void CSkedraView::OnEditCopy()
+{
+    CSkedraApp::Get().m_strClipboardSource = GetActiveTimetableTitle();
+    if (m_pGrid)
+        m_pGrid->OnEditCopy();
+}
+
+void CSkedraView::OnEditCut()
+{
+    try {
+        CSkedraApp::Get().m_strClipboardSource = GetActiveTimetableTitle();
+        if (m_pGrid)
+            m_pGrid->OnEditCut();
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown error"));
+    }
+}
+
+void CSkedraView::OnEditPaste()
+{
+    try {
+        if (GetActiveTimetableTitle() != CSkedraApp::Get().m_strClipboardSource) {
+            TimetableMessage::Show(QStringLiteral("Paste operation is allowed only on the same time table"));
+            return;
+        }
+        if (m_pGrid)
+            m_pGrid->OnEditPaste();
+        CTimetableWindows::RedrawActiveGrid();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbMessage(e);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown error"));
+    }
+}
+
 bool CSkedraView::OnCmdMsg(int id)
 {
     switch (id) {
-    case ID_EDIT_CUT:
-    case ID_TIMETABLE_CUT:
-        if (m_pGrid)
-            m_pGrid->OnEditCut();
-        return true;
+    case ID_TIMETABLE_CUT: OnEditCut(); return true;
+    case ID_TIMETABLE_COPY: OnEditCopy(); return true;
+    case ID_TIMETABLE_PASTE: OnEditPaste(); return true;
+    // The grid's own Copy leaves the clipboard's source as it was; its Cut and Paste stay
+    // disabled, since editing is off in a timetable window.
     case ID_EDIT_COPY:
-    case ID_TIMETABLE_COPY:
         if (m_pGrid)
             m_pGrid->OnEditCopy();
         return true;
+    case ID_EDIT_CUT:
     case ID_EDIT_PASTE:
-    case ID_TIMETABLE_PASTE:
-        if (m_pGrid)
-            m_pGrid->OnEditPaste();
         return true;
     case ID_EDIT_SELECT_ALL:
     case ID_SELECT_ALL:
@@ -410,11 +453,11 @@ QMenu* CSkedraView::CreateContextMenu()
                 TimetableHooks::RunCommand(id);
         });
     };
-    add(QStringLiteral("Cu&t"), ID_EDIT_CUT);
-    add(QStringLiteral("&Copy"), ID_EDIT_COPY);
-    add(QStringLiteral("&Paste"), ID_EDIT_PASTE);
+    add(QStringLiteral("Cu&t"), ID_TIMETABLE_CUT);
+    add(QStringLiteral("&Copy"), ID_TIMETABLE_COPY);
+    add(QStringLiteral("&Paste"), ID_TIMETABLE_PASTE);
     add(QStringLiteral("C&lear"), ID_EDIT_CLEAR);
-    add(QStringLiteral("Select &All"), ID_EDIT_SELECT_ALL);
+    add(QStringLiteral("Select &All"), ID_SELECT_ALL);
     menu->addSeparator();
     add(QStringLiteral("&Find"), ID_EDIT_FIND);
     add(QStringLiteral("&Replace"), ID_EDIT_REPLACE);

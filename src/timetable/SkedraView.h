@@ -61,8 +61,17 @@ public:
     // Commands of the view: true when the view (or its grid) answered the command id
     // (Copy, Cut, Paste, Select All, Clear, Clear Screen, Undo).
     bool OnCmdMsg(int id);
+    // The same, for callers that reach the view by the command's name.
+    Q_INVOKABLE bool OnCommand(int id) { return OnCmdMsg(id); }
     void OnEditClear();
     void OnClearScreen();
+    // Copy and Cut remember this window as the clipboard's source; Paste takes cells back
+    // only into that window, so every pasted line keeps the meaning it had.
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    // The active timetable window's title, read from the main window's caption.
+    QString GetActiveTimetableTitle() const;
 
     bool m_bReportMode = false;
     CTimetableGrid* m_pGrid = nullptr;

@@ -1,6 +1,331 @@
 #include "timetable/TimetableGrid.h"
 
+#include "app/SkedraApp.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "resource.h"
+#include "timetable/ItemBar.h"
+#include "timetable/Placement.h"
+#include "timetable/SkedraView.h"
+#include "timetable/SlotWriter.h"
+#include "timetable/TimetableClipboardText.h"
+#include "timetable/TimetableEraser.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace {
+
+// Editing is on only while a paste or a cut runs, whatever way it ends.
+class EditingAllowed {
+public:
+    explicit EditingAllowed(CGridCtrl& grid) : m_grid(grid) { m_grid.SetAllowEdit(true); }
+    ~EditingAllowed() { m_grid.SetAllowEdit(false); }
+    EditingAllowed(const EditingAllowed&) = delete;
+    EditingAllowed& operator=(const EditingAllowed&) = delete;
+
+private:
+    CGridCtrl& m_grid;
+};
+
+// The pasted item of a text token: the current timetable's period look, not its background.
+GridItem PeriodItem()
+{
+    CAdoRecordset rs;
+    rs.Open("SELECT PeriodForeground, PeriodFont, PeriodFontSize FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d",
+            CSkedraApp::Get().m_nTimetableId);
+    GridItem item;
+    item.mask = GRID_MASK_TEXT | GRID_MASK_TEXTCOLOR | GRID_MASK_FORMAT | GRID_MASK_FONT;
+    item.crFgClr = static_cast<COLORREF>(rs.GetInt(QStringLiteral("PeriodForeground")));
+    item.nFormat = DT_WORDBREAK;
+    item.lfFont = LOGFONT();
+    item.lfFont.lfWeight = 0;
+    item.lfFont.lfFaceName = rs.GetString(QStringLiteral("PeriodFont"));
+    item.lfFont.lfHeight = rs.GetShort(QStringLiteral("PeriodFontSize"));
+    return item;
+}
+
+// Which routine places which line of a pasted cell, by the kind of the timetable.
+enum class Item { Tutor, Subject, Room, Class };
+struct LinePlacement {
+    int line;   // 1, 2 or 3
+    Item item;
+};
+struct KindPlacements {
+    const char* kind;
+    LinePlacement order[3];
+};
+constexpr KindPlacements kPlacements[] = {
+    {"Class", {{1, Item::Tutor}, {2, Item::Subject}, {3, Item::Room}}},
+    {"Tutor", {{3, Item::Room}, {1, Item::Class}, {2, Item::Subject}}},
+    {"Room", {{1, Item::Tutor}, {2, Item::Subject}, {3, Item::Class}}},
+};
+
+bool Place(Item item, const QString& name, int row, int column)
+{
+    switch (item) {
+    case Item::Tutor: return CPlacement::PlaceTutor(name, row, column);
+    case Item::Subject: return CPlacement::PlaceSubject(name, row, column);
+    case Item::Room: return CPlacement::PlaceRoom(name, row, column);
+    case Item::Class: return CPlacement::PlaceClass(name, row, column);
+    }
+    return false;
+}
+
+QString ClashText(Item item)
+{
+    static const char* const kNames[] = {"Tutor", "Subject", "Room", "Class"};
+    return QStringLiteral("There is a clash in the allotment of this %1 for the suggested hour")
+        .arg(QLatin1String(kNames[static_cast<int>(item)]));
+}
+
+}  // namespace
+
 CTimetableGrid::CTimetableGrid(QWidget* parent) : CGridCtrl(0, 0, 0, 0, parent)
 {
     m_bFrameFocusCell = true;
+}
+
+// ---- copy and cut
+
+QMimeData* CTimetableGrid::CopySelectionToDataSource()
+{
+    m_nCopiedCells = 0;
+    const GridCellRange range = GetSelectedCellRange();
+    if (!IsValidCellRange(range)) {
+        TimetableMessage::Show(QStringLiteral("Select atleast one from the timeTable"));
+        return nullptr;
+    }
+    QString text;
+    for (int row = range.minRow; row <= range.maxRow; ++row) {
+        if (GetRowHeight(row) == 0)
+            continue;
+        for (int column = range.minCol; column <= range.maxCol; ++column) {
+            const CGridCellBase* cell = GetColumnWidth(column) == 0 ? nullptr : GetCell(row, column);
+            if (!cell || !cell->IsSelected())
+                continue;
+            text += TimetableClipboardText::CellToken(cell->GetText(), cell->GetBackColor());
+            ++m_nCopiedCells;
+        }
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+void CTimetableGrid::OnEditCut()
+{
+    // The base's cut with editing on: this grid's copy, then this grid's erase.
+    EditingAllowed editing(*this);
+    CGridCtrl::OnEditCut();
+}
+
+void CTimetableGrid::ClearSelectedText()
+{
+    if (!m_bAllowEdit)
+        return;
+    try {
+        bool erased = false;
+        const auto selected = m_selectedCellMap;
+        for (const GridCellPos& cell : selected) {
+            if (!IsCellEditable(cell.row, cell.col) || cell.row >= GetRowCount() || cell.col >= GetColumnCount()
+                || GetRowHeight(cell.row) == 0 || GetColumnWidth(cell.col) == 0)
+                continue;
+            NotifyParent(cell.row, cell.col, GRID_NOTIFY_BEGINEDIT);
+            // One erase covers every selected cell of the timetable.
+            if (!erased && !CTimetableEraser::ClearSelectedCells())
+                break;
+            erased = true;
+            SetItemText(cell.row, cell.col, QString());
+            SetModified(true, cell.row, cell.col);
+            NotifyParent(cell.row, cell.col, GRID_NOTIFY_ENDEDIT);
+        }
+        viewport()->update();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
+    }
+}
+
+void CTimetableGrid::OnEditSelectAll()
+{
+    SelectAllCells();
+}
+
+// ---- paste
+
+void CTimetableGrid::OnEditPaste()
+{
+    EditingAllowed editing(*this);
+    GridCellPos start = GetFocusCell();
+    if (!IsValidCell(start))
+        start = GetFirstScrollableCell();
+    if (!IsValidCell(start))
+        return;
+    if (const QMimeData* data = QApplication::clipboard()->mimeData())
+        PasteTimetableText(start.row, start.col, data);
+}
+
+int CTimetableGrid::CountSelectedCells() const
+{
+    int count = 0;
+    for (int row = 0; row < GetRowCount(); ++row) {
+        for (int column = 0; column < GetColumnCount(); ++column)
+            count += IsCellSelected(row, column) ? 1 : 0;
+    }
+    return count;
+}
+
+bool CTimetableGrid::CheckPasteSelection()
+{
+    const int selected = CountSelectedCells();
+    if (selected == 0) {
+        TimetableMessage::Show(QStringLiteral("Select cell before Paste"));
+        return false;
+    }
+    if (selected != m_nCopiedCells) {
+        TimetableMessage::Show(QStringLiteral("Select ") + QString::number(m_nCopiedCells)
+                               + QStringLiteral(" Cell before Paste "));
+        return false;
+    }
+    return true;
+}
+
+bool CTimetableGrid::NextSelectedCell(int& row, int& column) const
+{
+    for (int r = row; r < GetRowCount(); ++r) {
+        for (int c = r == row ? column : 0; c < GetColumnCount(); ++c) {
+            if (IsCellSelected(r, c)) {
+                row = r;
+                column = c;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* data)
+{
+    // The placements write into the active window: only its own grid takes a paste.
+    const CSkedraView* active = CTimetableWindows::GetActiveTimetableView();
+    if (!active || active->Grid() != this)
+        return false;
+    if (!IsValidCell(row, column) || !IsCellEditable(row, column) || !data || !data->hasText()
+        || !CheckPasteSelection())
+        return false;
+    try {
+        // Text from any program: read once, split and parsed, never run.
+        const QStringList tokens = TimetableClipboardText::SplitTokens(data->text());
+        GridItem item = PeriodItem();
+        int r = 0, c = 0;
+        for (const QString& text : tokens) {
+            // Once no selected cell is left every further token would be dropped.
+            if (!NextSelectedCell(r, c))
+                break;
+            const TimetableClipboardText::Token token = TimetableClipboardText::ParseToken(text);
+            if (token.isColour) {
+                MarkBreakCell(token.colour, r, c);
+            } else {
+                NotifyParent(r, c, GRID_NOTIFY_BEGINEDIT);
+                if (!CheckPlacementClash(token.line1, token.line2, token.line3, r, c))
+                    return false;
+                item.row = r;
+                item.col = c;
+                item.strText = token.line1 + QLatin1Char('\n') + token.line2 + QLatin1Char('\n') + token.line3;
+                SetItem(&item);
+                AutoSize();
+                SetModified(true, r, c);
+                NotifyParent(r, c, GRID_NOTIFY_ENDEDIT);
+            }
+            SetItemState(r, c, GetItemState(r, c) & ~GRID_STATE_SELECTED);
+        }
+        Refresh();
+        return true;
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
+    }
+    return false;
+}
+
+bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& line2, const QString& line3, int row,
+                                         int column)
+{
+    const QString kind = TimetableClipboardText::KindOfCaption(CTimetableWindows::MainCaption());
+    const QString lines[] = {line1, line2, line3};
+    for (const KindPlacements& placements : kPlacements) {
+        if (kind != QLatin1String(placements.kind))
+            continue;
+        for (const LinePlacement& step : placements.order) {
+            const QString& name = lines[step.line - 1];
+            if (name.isEmpty() || Place(step.item, name, row, column))
+                continue;
+            TimetableMessage::Show(ClashText(step.item));
+            return false;
+        }
+    }
+    return true;
+}
+
+void CTimetableGrid::MarkBreakCell(const QString& colour, int row, int column)
+{
+    const TimetableClipboardText::ColourMark mark = TimetableClipboardText::MarkOfColour(colour);
+    if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
+        if (mark.background)
+            cell->SetBackColor(*mark.background);
+        cell->SetText(QString());
+    }
+    CTimetableWindows::RedrawActiveGrid();
+    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
+    slot.SpecialID = mark.specialId;
+    CSlotWriter::WriteSlot(slot);
+}
+
+// ---- keys
+
+bool CTimetableGrid::event(QEvent* event)
+{
+    const bool tabOnLastCell = event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab && GetFocusCell().row == GetRowCount() - 1
+        && GetFocusCell().col == GetColumnCount() - 1;
+    const bool result = CGridCtrl::event(event);
+    if (tabOnLastCell) {
+        const CSkedraApp* app = CSkedraApp::Instance();
+        if (app && app->m_pItemBar && app->m_pItemBar->m_editSubject)
+            app->m_pItemBar->m_editSubject->setFocus(Qt::TabFocusReason);
+    }
+    return result;
+}
+
+void CTimetableGrid::keyPressEvent(QKeyEvent* event)
+{
+    // The clipboard keys are the window's Cut, Copy and Paste, so the paste is held to the
+    // window the cells came from whichever key is used.
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    int command = 0;
+    if (mods == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_C:
+        case Qt::Key_Insert: command = ID_TIMETABLE_COPY; break;
+        case Qt::Key_X: command = ID_TIMETABLE_CUT; break;
+        case Qt::Key_V: command = ID_TIMETABLE_PASTE; break;
+        default: break;
+        }
+    } else if (mods == Qt::ShiftModifier && event->key() == Qt::Key_Insert) {
+        command = ID_TIMETABLE_PASTE;
+    }
+    auto* view = qobject_cast<CSkedraView*>(parentWidget());
+    if (command && view) {
+        view->OnCmdMsg(command);
+        event->accept();
+        return;
+    }
+    CGridCtrl::keyPressEvent(event);
 }

@@ -1,0 +1,239 @@
+#include "timetable/EditingCommands.h"
+
+#include "app/DatabaseFileWaitCursor.h"
+#include "app/SkedraApp.h"
+#include "controls/grid/GridCellBase.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "platform/PlatformServices.h"
+#include "timetable/CellText.h"
+#include "timetable/SkedraView.h"
+#include "timetable/SlotWriter.h"
+#include "timetable/TimetableEraser.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetableWindows.h"
+
+namespace {
+
+const QString kUnknownError = QStringLiteral("Unknown Error");
+const QString kSelectPosition = QStringLiteral("Please Select a Position");
+constexpr int kLunchSpecialId = 3;
+constexpr int kFreeSpecialId = 1;
+
+bool AskYes(const QString& question)
+{
+    const CSkedraApp* app = CSkedraApp::Instance();
+    return Platform::Ask(question, app ? app->MessageOwner() : nullptr) == Platform::Answer::Yes;
+}
+
+// The capacity report maximised in front is no timetable to mark.
+bool CapacityReportInFront()
+{
+    return CTimetableWindows::MainCaption() == QLatin1String("Skedra - [Tutor Capacity Report]");
+}
+
+CTimetableGrid* ActiveGrid()
+{
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    return view ? view->Grid() : nullptr;
+}
+
+// The grid side of a mark: 2, 3, 4 coloured and emptied; 1 emptied (and its colour reset
+// unless its text colour is black); any other ID keeps the text on the default colour.
+void ShowMark(CGridCellBase& cell, int specialId)
+{
+    switch (specialId) {
+    case 2:
+    case 3:
+    case 4:
+        cell.SetText(QString());
+        cell.SetBackColor(CellText::BackgroundOfKind(specialId));
+        break;
+    case kFreeSpecialId:
+        cell.SetText(QString());
+        if (cell.GetTextColor() != 0)
+            cell.SetBackColor(CellText::kDefaultColour);
+        break;
+    default:
+        cell.SetBackColor(CellText::kDefaultColour);
+        break;
+    }
+}
+
+void WriteCellSlot(int row, int column, int specialId)
+{
+    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
+    slot.SpecialID = specialId;
+    CSlotWriter::WriteSlot(slot);
+}
+
+void MarkCells(int specialId)
+{
+    const GridCellRange range = CTimetableWindows::GetSelectedRange();
+    for (int row = range.minRow; row <= range.maxRow; ++row) {
+        for (int column = range.minCol; column <= range.maxCol; ++column) {
+            if (!CTimetableWindows::IsCellSelected(row, column))
+                continue;
+            if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column))
+                ShowMark(*cell, specialId);
+            WriteCellSlot(row, column, specialId);
+        }
+    }
+    CTimetableWindows::RedrawActiveGrid();
+}
+
+// The mark commands and Clear... first need a chosen cell.
+template <typename Work>
+void WithChosenCell(Work&& work)
+{
+    try {
+        if (CTimetableWindows::GetFocusColumn() < 0) {
+            TimetableMessage::Show(kSelectPosition);
+            return;
+        }
+        work();
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+}
+
+void SetLunchColumn(CTimetableGrid& grid, int column, bool remove)
+{
+    for (int row = 2; row < grid.GetRowCount(); ++row) {
+        if (CGridCellBase* cell = grid.GetCell(row, column)) {
+            cell->SetText(QString());
+            cell->SetBackColor(remove ? CellText::kDefaultColour : CellText::kGreen);
+        }
+        WriteCellSlot(row, column, remove ? kFreeSpecialId : kLunchSpecialId);
+    }
+    CTimetableWindows::RedrawActiveGrid();
+}
+
+// Same Size Rows and Same Size Columns: what differs between the two.
+struct SameSize {
+    const char* refusal;
+    const char* question;
+    const char* statement;
+    const char* failure;
+    bool columns;
+};
+
+constexpr SameSize kSameColumns{
+    "Please select a Column", "Are you set all columns to the same Width ? ",
+    "UPDATE QX_TT_XTITLE_TB SET QX_TT_XTITLE_TB.Width = %d \t\t\t\tWHERE (((QX_TT_XTITLE_TB.TimeTableViewID)=%d))",
+    "Error occur while inserting Column Size", true};
+constexpr SameSize kSameRows{
+    "Please Select a Row", "Are you set all Rows to the same Height ? ",
+    "UPDATE QX_TT_YTITLE_TB SET QX_TT_YTITLE_TB.Height = %d \t\t\t\t\tWHERE (((QX_TT_YTITLE_TB.TimeTableViewID)=%d))",
+    "Error occur while inserting Row Size", false};
+
+void RunSameSize(const SameSize& kind)
+{
+    try {
+        CTimetableGrid* grid = ActiveGrid();
+        if (!grid)
+            return;
+        const GridCellPos focus = grid->GetFocusCell();
+        if (focus.row < 0 || focus.col < 0) {
+            TimetableMessage::Show(QString::fromUtf8(kind.refusal));
+            return;
+        }
+        if (!AskYes(QString::fromUtf8(kind.question)))
+            return;
+        const int size = kind.columns ? grid->GetColumnWidth(focus.col) : grid->GetRowHeight(focus.row);
+        CAdoRecordset().Open(kind.statement, size, CSkedraApp::Get().m_nTimetableId);
+        // The day-title column and the title row keep their own sizes.
+        if (kind.columns) {
+            for (int column = 1; column < grid->GetColumnCount(); ++column)
+                grid->SetColumnWidth(column, size);
+        } else {
+            for (int row = 1; row < grid->GetRowCount(); ++row)
+                grid->SetRowHeight(row, size);
+        }
+        CTimetableWindows::RedrawActiveGrid();
+    } catch (...) {
+        TimetableMessage::Show(QString::fromUtf8(kind.failure));
+    }
+}
+
+}  // namespace
+
+void CEditingCommands::OnBreakPeriods()
+{
+    WithChosenCell([] { MarkSelectedPeriods(QStringLiteral("Break")); });
+}
+
+void CEditingCommands::OnLunchPeriods()
+{
+    WithChosenCell([] { MarkSelectedPeriods(QStringLiteral("Lunch")); });
+}
+
+void CEditingCommands::OnUnavailablePeriods()
+{
+    WithChosenCell([] { MarkSelectedPeriods(QStringLiteral("Unavailable")); });
+}
+
+void CEditingCommands::OnClearPeriods()
+{
+    WithChosenCell([] { CTimetableEraser::ClearSelectedCells(); });
+}
+
+void CEditingCommands::OnEditClear()
+{
+    CTimetableEraser::ClearSelectedCells();
+}
+
+void CEditingCommands::OnDeleteTimetable()
+{
+    CTimetableEraser::DeleteTimetable();
+}
+
+void CEditingCommands::MarkSelectedPeriods(const QString& name)
+{
+    CDatabaseFileWaitCursor wait;
+    try {
+        if (CapacityReportInFront())
+            return;
+        const int specialId = CSlotWriter::GetSpecialId(name);
+        if (specialId == -1)
+            return;
+        MarkCells(specialId);
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbMessage(e);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Some error occoured while defining the breaks"));
+    }
+}
+
+void CEditingCommands::OnLunchColumn()
+{
+    CDatabaseFileWaitCursor wait;
+    try {
+        if (CapacityReportInFront())
+            return;
+        CTimetableGrid* grid = ActiveGrid();
+        if (!grid)
+            return;
+        const GridCellPos focus = grid->GetFocusCell();
+        if (focus.col < 0) {
+            TimetableMessage::Show(kSelectPosition);
+            return;
+        }
+        const CGridCellBase* cell = grid->GetCell(focus.row, focus.col);
+        const bool remove = cell && cell->GetBackColor() == CellText::kGreen;
+        const QString question = remove ? QStringLiteral("Are you want to remove Lunch Break from this column ? ")
+                                        : QStringLiteral("Are you set this column for a Lunch Break ? ");
+        if (!AskYes(question))
+            return;
+        SetLunchColumn(*grid, focus.col, remove);
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbMessage(e);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Some error occoured while defining the Lunch"));
+    }
+}
+
+void CEditingCommands::OnSameSizeColumns() { RunSameSize(kSameColumns); }
+
+void CEditingCommands::OnSameSizeRows() { RunSameSize(kSameRows); }

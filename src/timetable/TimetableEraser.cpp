@@ -1,0 +1,132 @@
+#include "timetable/TimetableEraser.h"
+
+#include "app/SkedraApp.h"
+#include "controls/grid/GridCellBase.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "data/SqlFormat.h"
+#include "data/SqlText.h"
+#include "mainframe/MainFrame.h"
+#include "platform/PlatformServices.h"
+#include "timetable/CellText.h"
+#include "timetable/SkedraView.h"
+#include "timetable/TimetableLookups.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString kUnknownError = QStringLiteral("Unknown Error");
+
+bool AskYes(const QString& question)
+{
+    const CSkedraApp* app = CSkedraApp::Instance();
+    return Platform::Ask(question, app ? app->MessageOwner() : nullptr) == Platform::Answer::Yes;
+}
+
+}  // namespace
+
+CTimetableEraser::Owner CTimetableEraser::FindOwner()
+{
+    const int timetableId = CSkedraApp::Get().m_nTimetableId;
+    Owner owner;
+    owner.kind = CTimetableLookups::GetTimetableViewBy(timetableId);
+    const QString table = CellText::OwnerTable(owner.kind);
+    if (table.isEmpty())
+        return owner;
+    const QString name = CTimetableLookups::GetTimetableName(timetableId);
+    const QString statement =
+        FormatSql("SELECT * FROM %s WHERE Name = '%s'", {table, QuoteSqlString(name)});
+    owner.id = CTimetableLookups::GetTimetableIdByQuery(statement);
+    return owner;
+}
+
+bool CTimetableEraser::ClearSelectedCells()
+{
+    try {
+        return EraseSelectedCells();
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+    return false;
+}
+
+bool CTimetableEraser::EraseSelectedCells()
+{
+    if (CSkedraApp::Get().m_nTimetableId == 0) {
+        TimetableMessage::Show(QStringLiteral("Invalid TimeTable...Cannot be Updated"));
+        return false;
+    }
+    const Owner owner = FindOwner();
+    // Clearing the cells without their rows would show free cells that still clash.
+    if (owner.id <= 1)
+        return false;
+    if (owner.kind == QLatin1String("Class"))
+        DeleteClassSlots(owner.id);
+    else if (owner.kind == QLatin1String("Room"))
+        DeleteRoomSlots(owner.id);
+    else
+        DeleteTutorSlots(owner.id);
+    return true;
+}
+
+void CTimetableEraser::DeleteClassSlots(int ownerId) { DeleteSelectedSlots("ClassID", ownerId); }
+void CTimetableEraser::DeleteRoomSlots(int ownerId) { DeleteSelectedSlots("RoomID", ownerId); }
+void CTimetableEraser::DeleteTutorSlots(int ownerId) { DeleteSelectedSlots("TutorID", ownerId); }
+
+void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
+{
+    const GridCellRange range = CTimetableWindows::GetSelectedRange();
+    for (int row = range.minRow; row <= range.maxRow; ++row) {
+        for (int column = range.minCol; column <= range.maxCol; ++column) {
+            if (!CTimetableWindows::IsCellSelected(row, column))
+                continue;
+            const QString day = QuoteSqlString(CTimetableWindows::GetDayTitle(row));
+            const QString period = QuoteSqlString(CTimetableWindows::GetPeriodTitle(column));
+            CAdoRecordset rs;
+            rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d", period, day,
+                    ownerColumn, ownerId);
+            if (!rs.IsEOF()) {
+                const int special = rs.GetInt(QStringLiteral("SpecialID"));
+                rs.Close();
+                CAdoRecordset del;
+                del.Open("DELETE FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d "
+                         "AND SpecialID = %d",
+                         period, day, ownerColumn, ownerId, special);
+            }
+            if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
+                cell->SetText(QString());
+                cell->SetBackColor(CellText::kDefaultColour);
+            }
+            CTimetableWindows::RedrawActiveGrid();
+        }
+    }
+}
+
+void CTimetableEraser::DeleteTimetable()
+{
+    try {
+        if (!AskYes(QStringLiteral("Are you want to Delete this TimeTable ? ")))
+            return;
+        CSkedraApp& app = CSkedraApp::Get();
+        const Owner owner = FindOwner();
+        if (owner.id <= 1)
+            return;
+        const int timetableId = app.m_nTimetableId;
+        const QString ownerColumn = CellText::OwnerColumn(owner.kind);
+        CAdoRecordset().Open("DELETE FROM QX_TT_SLOT_TB WHERE %s = %d", ownerColumn, owner.id);
+        CAdoRecordset().Open("DELETE FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
+        CAdoRecordset().Open("DELETE FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
+        CAdoRecordset().Open("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
+        if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(app.m_pActiveView.data()))
+            frame->close();
+        if (CMainFrame* mainFrame = CMainFrame::Get())
+            mainFrame->ReloadTimetableList();
+        else
+            CTimetableWindows::LoadTimetableList();
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Exception occured while deleting TimeTable"));
+    }
+}

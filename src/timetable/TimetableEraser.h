@@ -1,0 +1,30 @@
+#pragma once
+// Erasing bookings of the current timetable: the selected cells of the active timetable
+// window (Clear), or the whole timetable with its titles and its window (Delete Timetable).
+// The owner is found by the timetable's name in its master table; when no master row has
+// that name any more the lookup says so and nothing is erased.
+#include <QString>
+
+class CTimetableEraser {
+public:
+    // The erase with every failure shown as "Unknown Error" (Clear, the grid's cut); false
+    // when nothing was erased because the timetable or its owner is missing, or it failed.
+    static bool ClearSelectedCells();
+    // Throws on a database error; the callers report it.
+    static bool EraseSelectedCells();
+    static void DeleteClassSlots(int ownerId);
+    static void DeleteRoomSlots(int ownerId);
+    static void DeleteTutorSlots(int ownerId);
+    // Asks first; deletes the bookings, the titles and the row of the current timetable,
+    // closes its window and refreshes the saved-timetable list.
+    static void DeleteTimetable();
+
+private:
+    // The kind of the current timetable and its owner's ID found by name; -1 when missing.
+    struct Owner {
+        QString kind;
+        int id = -1;
+    };
+    static Owner FindOwner();
+    static void DeleteSelectedSlots(const char* ownerColumn, int ownerId);
+};

@@ -1,0 +1,319 @@
+// The editing commands of the current timetable: the break, lunch and unavailable marks,
+// the lunch column, Same Size Rows and Columns, Clear and Delete Timetable; the rows each
+// writes or removes, the cells it changes, its questions, and every refusal writing nothing.
+#include "BookingWorld.h"
+
+#include "app/SkedraDoc.h"
+#include "timetable/EditingCommands.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+
+using namespace timetable_test;
+
+namespace {
+
+constexpr COLORREF kDefault = 0xFF000000u;
+
+class EditingCommandsTest : public BookingWorld {
+protected:
+    static COLORREF Background(CSkedraView* view, int row, int column)
+    {
+        return view->Grid()->GetCell(row, column)->GetBackColor();
+    }
+
+    void AnswerYes() { fake.answers.push_back(Platform::Answer::Yes); }
+    QStringList Questions() const
+    {
+        QStringList texts;
+        for (const Platform::MessageRequest& m : fake.messages) {
+            if (m.buttons == Platform::Buttons::YesNo && m.icon == Platform::Icon::Question)
+                texts << m.text;
+        }
+        return texts;
+    }
+};
+
+TEST_F(EditingCommandsTest, MarksEmptyTheSelectedCellsAndKeepOnlyTheOwnerInTheirRows)
+{
+    struct Case {
+        const char* name;
+        void (*command)();
+        int special;
+        COLORREF background;
+    };
+    const Case cases[] = {
+        {"Break...", &CEditingCommands::OnBreakPeriods, 2, 0x0000FF},
+        {"Lunch...", &CEditingCommands::OnLunchPeriods, 3, 0x00FF00},
+        {"Unavailable", &CEditingCommands::OnUnavailablePeriods, 4, 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        CSkedraView* view = OpenClass1A();
+        ASSERT_NE(view, nullptr);
+        Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        Select(view, Row(0), Col(0), Row(0), Col(1));
+        c.command();
+        // The booked row stays but names only the class; the empty cell gets a row of its own.
+        EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("1,%1,1,1,45,%2").arg(class1A).arg(c.special)) << c.name;
+        EXPECT_EQ(ClassSlot(1, 0), QStringLiteral("1,%1,1,1,1,%2").arg(class1A).arg(c.special)) << c.name;
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB WHERE TutorID = %1").arg(smith)), 0) << c.name;
+        for (int column : {Col(0), Col(1)}) {
+            EXPECT_EQ(view->Grid()->GetItemText(Row(0), column), QString()) << c.name;
+            EXPECT_EQ(Background(view, Row(0), column), c.background) << c.name;
+        }
+        EXPECT_EQ(Background(view, Row(0), Col(2)), kDefault) << c.name;
+        EXPECT_EQ(SlotCount(), 2) << c.name;
+        EXPECT_TRUE(fake.messages.isEmpty()) << c.name << fake.LastText().toStdString();
+        CloseAll();
+    }
+}
+
+TEST_F(EditingCommandsTest, ATutorsOwnUnavailableCellBlocksHimEverywhere)
+{
+    CSkedraView* tutor = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    ASSERT_NE(tutor, nullptr);
+    Select(tutor, Row(1), Col(2), Row(1), Col(2));
+    CEditingCommands::OnUnavailablePeriods();
+    EXPECT_EQ(SlotAt("TutorID", smith, kPeriods[2], kDays[1]), QStringLiteral("1,1,%1,1,1,4").arg(smith));
+    CloseAll();
+
+    ASSERT_NE(OpenClass1A(), nullptr);
+    EXPECT_FALSE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(1), Col(2)));
+    EXPECT_EQ(app->m_AutoFill.m_nResult, 1);
+    EXPECT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(1), Col(1)));
+}
+
+TEST_F(EditingCommandsTest, MarksNeedAChosenCellAndANamedPeriod)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    const QString booked = ClassSlot(0, 0);
+
+    view->Grid()->SetFocusCell(-1, -1);
+    for (void (*command)() : {&CEditingCommands::OnBreakPeriods, &CEditingCommands::OnLunchPeriods,
+                              &CEditingCommands::OnUnavailablePeriods, &CEditingCommands::OnClearPeriods}) {
+        fake.Clear();
+        command();
+        EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Please Select a Position")});
+    }
+    EXPECT_EQ(ClassSlot(0, 0), booked);
+
+    // Without a "Break" row in the database the command does nothing at all.
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_SPECIAL_TB WHERE Name = 'Break'"));
+    fake.Clear();
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    CEditingCommands::OnBreakPeriods();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(ClassSlot(0, 0), booked);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+}
+
+TEST_F(EditingCommandsTest, MarksAndTheLunchColumnLeaveTheCapacityReportAlone)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    QMdiSubWindow* frame = CTimetableWindows::FrameOf(view);
+    view->GetDocument()->SetTitle(QStringLiteral("Tutor Capacity Report"));
+    frame->showMaximized();
+    ASSERT_EQ(CTimetableWindows::MainCaption(), QStringLiteral("Skedra - [Tutor Capacity Report]"));
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    AnswerYes();
+    CEditingCommands::OnBreakPeriods();
+    CEditingCommands::OnLunchColumn();
+    EXPECT_EQ(SlotCount(), 0);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(Background(view, Row(0), Col(0)), kDefault);
+}
+
+TEST_F(EditingCommandsTest, TheLunchColumnCoversEveryDayAndIsRemovedFromAGreenCell)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(1), Col(1), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    view->Grid()->SetFocusCell(Row(0), Col(1));
+
+    CEditingCommands::OnLunchColumn();   // answered No
+    EXPECT_EQ(Questions(), QStringList{QStringLiteral("Are you set this column for a Lunch Break ? ")});
+    EXPECT_EQ(ClassSlot(1, 1), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
+
+    fake.Clear();
+    AnswerYes();
+    CEditingCommands::OnLunchColumn();
+    for (int day : {0, 1}) {
+        EXPECT_EQ(view->Grid()->GetItemText(Row(day), Col(1)), QString()) << day;
+        EXPECT_EQ(Background(view, Row(day), Col(1)), 0x00FF00u) << day;
+    }
+    EXPECT_EQ(ClassSlot(1, 0), QStringLiteral("1,%1,1,1,1,3").arg(class1A));
+    EXPECT_EQ(ClassSlot(1, 1), QStringLiteral("1,%1,1,1,45,3").arg(class1A));
+    EXPECT_EQ(SlotCount(), 2);
+
+    fake.Clear();
+    AnswerYes();
+    view->Grid()->SetFocusCell(Row(1), Col(1));
+    CEditingCommands::OnLunchColumn();
+    EXPECT_EQ(Questions(), QStringList{QStringLiteral("Are you want to remove Lunch Break from this column ? ")});
+    for (int day : {0, 1}) {
+        EXPECT_EQ(Background(view, Row(day), Col(1)), kDefault) << day;
+        EXPECT_EQ(ClassSlot(1, day).section(QLatin1Char(','), 5), QStringLiteral("1")) << day;
+    }
+    EXPECT_EQ(SlotCount(), 2);   // freed rows still name the class
+
+    fake.Clear();
+    view->Grid()->SetFocusCell(-1, -1);
+    CEditingCommands::OnLunchColumn();
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Please Select a Position")});
+}
+
+TEST_F(EditingCommandsTest, SameSizeGivesEveryColumnOrRowTheFocusSizeButTheHeaders)
+{
+    struct Case {
+        const char* name;
+        void (*command)();
+        const char* refusal;
+        const char* question;
+        bool columns;
+    };
+    const Case cases[] = {
+        {"columns", &CEditingCommands::OnSameSizeColumns, "Please select a Column",
+         "Are you set all columns to the same Width ? ", true},
+        {"rows", &CEditingCommands::OnSameSizeRows, "Please Select a Row", "Are you set all Rows to the same Height ? ",
+         false},
+    };
+    for (const Case& c : cases) {
+        CSkedraView* view = OpenClass1A();
+        ASSERT_NE(view, nullptr);
+        CTimetableGrid* grid = view->Grid();
+        const auto size = [&](int i) { return c.columns ? grid->GetColumnWidth(i) : grid->GetRowHeight(i); };
+        const auto setSize = [&](int i, int s) { c.columns ? grid->SetColumnWidth(i, s) : grid->SetRowHeight(i, s); };
+        const char* table = c.columns ? "QX_TT_XTITLE_TB" : "QX_TT_YTITLE_TB";
+        const char* field = c.columns ? "Width" : "Height";
+        const int count = c.columns ? grid->GetColumnCount() : grid->GetRowCount();
+        for (int i = 0; i < count; ++i)
+            setSize(i, 30 + i);
+        const int header = size(0);
+
+        fake.Clear();
+        grid->SetFocusCell(-1, -1);
+        c.command();
+        EXPECT_EQ(fake.Texts(), QStringList{QString::fromUtf8(c.refusal)}) << c.name;
+
+        fake.Clear();
+        grid->SetFocusCell(Row(1), Col(1));
+        const int focusSize = size(c.columns ? Col(1) : Row(1));
+        c.command();   // answered No
+        EXPECT_EQ(Questions(), QStringList{QString::fromUtf8(c.question)}) << c.name;
+        EXPECT_EQ(db.Count(QStringLiteral("%1 WHERE %2 = %3").arg(table, field).arg(focusSize)), 0) << c.name;
+
+        AnswerYes();
+        c.command();
+        EXPECT_EQ(size(0), header) << c.name;
+        for (int i = 1; i < count; ++i)
+            EXPECT_EQ(size(i), focusSize) << c.name << i;
+        const int stored = c.columns ? kPeriods.size() : kDays.size();
+        EXPECT_EQ(db.Count(QStringLiteral("%1 WHERE TimeTableViewID = %2 AND %3 = %4").arg(table).arg(classTt).arg(field).arg(focusSize)),
+                  stored)
+            << c.name;
+        EXPECT_EQ(db.Count(QStringLiteral("%1 WHERE TimeTableViewID <> %2 AND %3 = %4").arg(table).arg(classTt).arg(field).arg(focusSize)),
+                  0)
+            << c.name;
+        CloseAll();
+    }
+}
+
+TEST_F(EditingCommandsTest, ClearErasesTheOwnersRowsOfTheSelectedCells)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Book(Row(1), Col(0), QStringLiteral("Jones"), QStringLiteral("Art"), QStringLiteral("R2"));
+    Select(view, Row(0), Col(1), Row(0), Col(1));
+    CEditingCommands::OnBreakPeriods();
+    // Room R1 books the same time for another class: not the class's row, so it stays.
+    db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (ClassID, RoomID, StartTime, DOW, SpecialID) "
+                           "VALUES (%1, %2, '10:00', 'Monday', 5)").arg(class1B).arg(roomR2));
+    ASSERT_EQ(SlotCount(), 4);
+
+    Select(view, Row(0), Col(0), Row(0), Col(2));
+    CEditingCommands::OnEditClear();
+    EXPECT_EQ(ClassSlot(0, 0), QString());
+    EXPECT_EQ(ClassSlot(1, 0), QString());
+    EXPECT_NE(ClassSlot(0, 1), QString());
+    EXPECT_EQ(SlotCount(), 2);
+    for (int period = 0; period < 3; ++period) {
+        EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(period)), QString()) << period;
+        EXPECT_EQ(Background(view, Row(0), Col(period)), kDefault) << period;
+    }
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(0)), QStringLiteral("Jones\nArt\nR2"));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+
+    // Clear... of the Period menu is the same erase.
+    Select(view, Row(1), Col(0), Row(1), Col(0));
+    CEditingCommands::OnClearPeriods();
+    EXPECT_EQ(ClassSlot(0, 1), QString());
+    EXPECT_EQ(SlotCount(), 1);
+}
+
+TEST_F(EditingCommandsTest, ClearAndDeleteRefuseAnOwnerWhoseNameIsGone)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    db.Exec(QStringLiteral("UPDATE QX_TT_CLASS_TB SET Name = '1A renamed' WHERE ID = %1").arg(class1A));
+
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    CEditingCommands::OnEditClear();
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Error while retrieving ID from TimeTable")});
+    EXPECT_EQ(SlotCount(), 1);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+
+    fake.Clear();
+    AnswerYes();
+    CEditingCommands::OnDeleteTimetable();
+    EXPECT_EQ(fake.Texts().last(), QStringLiteral("Error while retrieving ID from TimeTable"));
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt)), 1);
+    EXPECT_EQ(CTimetableWindows::GetActiveTimetableView(), view);
+
+    fake.Clear();
+    app->m_nTimetableId = 0;
+    CEditingCommands::OnEditClear();
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Invalid TimeTable...Cannot be Updated")});
+    EXPECT_EQ(SlotCount(), 1);
+}
+
+TEST_F(EditingCommandsTest, DeleteTimetableRemovesItsBookingsTitlesRowAndWindow)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Book(Row(1), Col(2), QStringLiteral("Jones"), QStringLiteral("Art"), QStringLiteral("R2"));
+    // A booking of the tutor's own timetable for another class stays.
+    db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (ClassID, TutorID, StartTime, DOW, SpecialID) "
+                           "VALUES (%1, %2, '11:00', 'Monday', 5)").arg(class1B).arg(smith));
+    ASSERT_TRUE(CTimetableWindows::LoadTimetableList());
+    ASSERT_EQ(app->m_arrTimetables.size(), 3);
+
+    CEditingCommands::OnDeleteTimetable();   // answered No
+    EXPECT_EQ(Questions(), QStringList{QStringLiteral("Are you want to Delete this TimeTable ? ")});
+    EXPECT_EQ(SlotCount(), 3);
+
+    AnswerYes();
+    CEditingCommands::OnDeleteTimetable();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB WHERE ClassID = %1").arg(class1A)), 0);
+    EXPECT_EQ(SlotCount(), 1);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB WHERE TimeTableViewID = %1").arg(classTt)), 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_YTITLE_TB WHERE TimeTableViewID = %1").arg(classTt)), 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt)), 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")), 6);   // the other two keep theirs
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
+    ASSERT_EQ(app->m_arrTimetables.size(), 2);
+    for (const TimetableEntry& entry : app->m_arrTimetables)
+        EXPECT_NE(entry.m_strViewBy, QStringLiteral("Class"));
+    EXPECT_EQ(fake.Texts().size(), 2);   // the two questions, nothing else
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// Cut, copy and paste in timetable windows, driven by the keys a user presses: the tokens
+// put on the clipboard, the slot rows a cut erases and a paste books again through every
+// clash check, each refusal with its text writing nothing, and Tab on the last cell.
+#include "BookingWorld.h"
+#include "ItemBarDriver_test.h"
+
+#include "timetable/EditingCommands.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+using namespace timetable_test;
+
+namespace {
+
+const QString kClassTitle = QStringLiteral("Time Table For Class 1A");
+
+class TimetableClipboardTest : public BookingWorld {
+protected:
+    void SetUp() override
+    {
+        BookingWorld::SetUp();
+        QApplication::clipboard()->clear();
+        // An active window, so that activating a timetable window moves the focus as it does
+        // for a user (and the current timetable follows).
+        area->activateWindow();
+        QApplication::setActiveWindow(area.get());
+    }
+
+    static void Press(CSkedraView* view, int key, Qt::KeyboardModifiers mods)
+    {
+        itembar_test::Key(view->Grid(), key, {}, mods);
+    }
+
+    static QString Clipboard() { return QApplication::clipboard()->text(); }
+    static QString Text(CSkedraView* view, int row, int column) { return view->Grid()->GetItemText(row, column); }
+
+    QString Booking(int subject, int tutor, int room, int special = 5)
+    {
+        return QStringLiteral("%1,%2,%3,%4,45,%5").arg(subject).arg(class1A).arg(tutor).arg(room).arg(special);
+    }
+};
+
+TEST_F(TimetableClipboardTest, CopyWritesATokenPerSelectedCellAndRemembersTheWindow)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Select(view, Row(0), Col(1), Row(0), Col(1));
+    CEditingCommands::OnLunchPeriods();
+    ASSERT_EQ(ClassSlot(1, 0), QStringLiteral("1,%1,1,1,1,3").arg(class1A));
+
+    Select(view, Row(0), Col(0), Row(0), Col(1));
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("Smith\nMaths\nR1\t#00ff00#bkclr\t"));
+    EXPECT_EQ(view->Grid()->m_nCopiedCells, 2);
+    EXPECT_EQ(app->m_strClipboardSource, kClassTitle);
+
+    // Ctrl+Insert is the same Copy; an empty cell of the default colour is "#000000".
+    app->m_strClipboardSource.clear();
+    Select(view, Row(1), Col(0), Row(1), Col(0));
+    Press(view, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("#000000#bkclr\t"));
+    EXPECT_EQ(view->Grid()->m_nCopiedCells, 1);
+    EXPECT_EQ(app->m_strClipboardSource, kClassTitle);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(TimetableClipboardTest, CopyWithoutASelectionLeavesTheClipboardAlone)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    view->Grid()->SetFocusCell(Row(0), Col(0));
+    view->Grid()->ResetSelectedRange();
+    for (const int key : {int(Qt::Key_C), int(Qt::Key_X)}) {
+        fake.Clear();
+        Press(view, key, Qt::ControlModifier);
+        EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select atleast one from the timeTable")});
+        EXPECT_EQ(Clipboard(), QStringLiteral("kept"));
+    }
+}
+
+TEST_F(TimetableClipboardTest, CutErasesTheBookingsAndPasteBooksThemAgain)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Book(Row(0), Col(1), QStringLiteral("Jones"), QStringLiteral("Art"), QStringLiteral("R2"));
+    Book(Row(0), Col(2), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R2"));
+    ASSERT_EQ(SlotCount(), 3);
+    Select(view, Row(0), Col(0), Row(0), Col(2));
+
+    // Delete and Shift+Delete belong to in-place editing, which a timetable never allows.
+    Press(view, Qt::Key_Delete, Qt::NoModifier);
+    Press(view, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(SlotCount(), 3);
+
+    Press(view, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(SlotCount(), 0);
+    EXPECT_EQ(Clipboard(), QStringLiteral("Smith\nMaths\nR1\tJones\nArt\nR2\tSmith\nMaths\nR2\t"));
+    for (int period = 0; period < 3; ++period)
+        EXPECT_EQ(Text(view, Row(0), Col(period)), QString()) << period;
+    EXPECT_FALSE(view->Grid()->GetAllowEdit());
+
+    Select(view, Row(0), Col(0), Row(0), Col(2));
+    Press(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ClassSlot(0, 0), Booking(maths, smith, roomR1));
+    EXPECT_EQ(ClassSlot(1, 0), Booking(art, jones, roomR2));
+    EXPECT_EQ(ClassSlot(2, 0), Booking(maths, smith, roomR2));
+    EXPECT_EQ(Text(view, Row(0), Col(1)), QStringLiteral("Jones\nArt\nR2"));
+    EXPECT_EQ(view->Grid()->GetSelectedCount(), 0);
+    EXPECT_FALSE(view->Grid()->GetAllowEdit());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+
+    // The clipboard stays as it was: the same cells paste again, and every tutor now clashes.
+    Select(view, Row(0), Col(0), Row(0), Col(2));
+    Press(view, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour")});
+    EXPECT_EQ(SlotCount(), 3);
+}
+
+TEST_F(TimetableClipboardTest, TwoRowsPasteIntoOneRowInRowMajorOrder)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Book(Row(1), Col(0), QStringLiteral("Jones"), QStringLiteral("Art"), QStringLiteral("R2"));
+    Select(view, Row(0), Col(0), Row(1), Col(0));
+    Press(view, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), QStringLiteral("Smith\nMaths\nR1\tJones\nArt\nR2\t"));
+
+    Select(view, Row(0), Col(1), Row(0), Col(2));
+    Press(view, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(ClassSlot(1, 0), Booking(maths, smith, roomR1));
+    EXPECT_EQ(ClassSlot(2, 0), Booking(art, jones, roomR2));
+    EXPECT_EQ(SlotCount(), 4);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(TimetableClipboardTest, PasteNeedsAsManySelectedCellsAsWereCopied)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Select(view, Row(0), Col(0), Row(0), Col(2));
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(view->Grid()->m_nCopiedCells, 3);
+
+    struct Case {
+        const char* name;
+        int lastCol;   // -1: nothing selected
+        QString text;
+    };
+    const Case cases[] = {
+        {"two of three", Col(1), QStringLiteral("Select 3 Cell before Paste ")},
+        {"none", -1, QStringLiteral("Select cell before Paste")},
+    };
+    for (const Case& c : cases) {
+        fake.Clear();
+        if (c.lastCol < 0) {
+            view->Grid()->SetFocusCell(Row(1), Col(0));
+            view->Grid()->ResetSelectedRange();
+        } else {
+            Select(view, Row(1), Col(0), Row(1), c.lastCol);
+        }
+        Press(view, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(fake.Texts(), QStringList{c.text}) << c.name;
+        EXPECT_EQ(SlotCount(), 1) << c.name;
+        EXPECT_EQ(Text(view, Row(1), Col(0)), QString()) << c.name;
+    }
+}
+
+TEST_F(TimetableClipboardTest, PasteGoesOnlyBackIntoTheWindowTheCellsCameFrom)
+{
+    CSkedraView* klass = OpenClass1A();
+    ASSERT_NE(klass, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Select(klass, Row(0), Col(0), Row(0), Col(0));
+    Press(klass, Qt::Key_C, Qt::ControlModifier);
+
+    CSkedraView* room = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(app->m_nTimetableId, roomTt);
+    room->Grid()->m_nCopiedCells = 1;   // even with a count that fits
+    Select(room, Row(1), Col(1), Row(1), Col(1));
+    fake.Clear();
+    Press(room, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Paste operation is allowed only on the same time table")});
+    EXPECT_EQ(SlotCount(), 1);
+
+    // Back in the class window, through its context menu.
+    area->setActiveSubWindow(CTimetableWindows::FrameOf(klass));
+    ASSERT_EQ(app->m_nTimetableId, classTt);
+    Select(klass, Row(1), Col(1), Row(1), Col(1));
+    fake.Clear();
+    std::unique_ptr<QMenu> menu(klass->CreateContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("&Paste"))
+            action->trigger();
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(ClassSlot(1, 1), Booking(maths, smith, roomR1));
+}
+
+TEST_F(TimetableClipboardTest, ARefusedPlacementEndsThePasteAndKeepsTheCellsBeforeIt)
+{
+    const int class1BTt = AddTimetable(QStringLiteral("Class"), QStringLiteral("1B"), class1B);
+    ASSERT_GT(class1BTt, 0);
+    db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, Duration, DOW, "
+                           "SpecialID) VALUES (%1, %2, %3, 1, '10:00', 45, 'Tuesday', 5)")
+                .arg(maths)
+                .arg(class1B)
+                .arg(smith));
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Jones"), QStringLiteral("Art"), QStringLiteral("R2"));
+    Book(Row(0), Col(1), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Select(view, Row(0), Col(0), Row(0), Col(2));
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+
+    Select(view, Row(1), Col(0), Row(1), Col(2));
+    Press(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour")});
+    EXPECT_EQ(ClassSlot(0, 1), Booking(art, jones, roomR2));
+    EXPECT_EQ(ClassSlot(1, 1), QString());
+    EXPECT_EQ(ClassSlot(2, 1), QString());   // the empty cell after the refusal is not marked
+    EXPECT_EQ(Text(view, Row(1), Col(1)), QString());
+    EXPECT_FALSE(view->Grid()->GetAllowEdit());
+}
+
+TEST_F(TimetableClipboardTest, ColourTokensMarkTheCellsAndTheirSlots)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(1), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(Clipboard(), QStringLiteral("#000000#bkclr\t"));
+
+    struct Case {
+        const char* name;
+        QString clipboard;
+        COLORREF background;
+        int special;
+    };
+    const Case cases[] = {
+        {"black frees a booked cell and turns it white", "#000000#bkclr\t", 0xFFFFFF, 1},
+        {"red", "#ff0000#bkclr\t", 0x0000FF, 2},
+        {"green", "#00ff00#bkclr\t", 0x00FF00, 3},
+        {"blue", "#0000ff#bkclr\t", 0xFF0000, 4},
+        {"a colour of no mark frees it and keeps the colour", "#123456#bkclr\t", 0xFF0000, 1},
+    };
+    for (const Case& c : cases) {
+        QApplication::clipboard()->setText(c.clipboard);
+        Select(view, Row(1), Col(0), Row(1), Col(0));
+        Press(view, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(view, Row(1), Col(0)), QString()) << c.name;
+        EXPECT_EQ(view->Grid()->GetCell(Row(1), Col(0))->GetBackColor(), c.background) << c.name;
+        EXPECT_EQ(ClassSlot(0, 1), QStringLiteral("1,%1,1,1,45,%2").arg(class1A).arg(c.special)) << c.name;
+    }
+    EXPECT_EQ(SlotCount(), 1);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(TimetableClipboardTest, TextOfAnotherProgramIsOnlyEverNames)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+
+    struct Case {
+        const char* name;
+        QString clipboard;
+        QString slot;   // of Monday 09:00
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"a comma ends the first name; no closing tab", "Smith, J.\nMaths\nR1",
+         QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1), {}},
+        {"quotes stay in the name", "O'Brien'; DELETE FROM QX_TT_SLOT_TB; --\nMaths\nR1\t", QString(),
+         {QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour")}},
+    };
+    for (const Case& c : cases) {
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        view->Grid()->SetItemText(Row(0), Col(0), QString());
+        fake.Clear();
+        QApplication::clipboard()->setText(c.clipboard);
+        Select(view, Row(0), Col(0), Row(0), Col(0));
+        Press(view, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ClassSlot(0, 0), c.slot) << c.name;
+        EXPECT_EQ(fake.Texts(), c.texts) << c.name;
+    }
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TUTOR_TB WHERE Name = 'Smith'")), 1);
+}
+
+TEST_F(TimetableClipboardTest, TabOnTheLastCellHandsTheFocusToTheItemBar)
+{
+    itembar_test::DockedBar docked;
+    app->m_pMdiArea = docked.mdi;
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    CTimetableGrid* grid = view->Grid();
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+
+    grid->SetFocusCell(Row(0), Col(2));   // the end of a row: Tab is the grid's own move
+    EXPECT_EQ(itembar_test::TabFromFocus(), grid);
+    EXPECT_EQ(grid->GetFocusCell(), GridCellPos(Row(1), Col(0)));
+
+    grid->SetFocusCell(Row(1), Col(2));   // the last row's last cell
+    EXPECT_EQ(itembar_test::TabFromFocus(), docked.bar->m_editSubject);
+
+    CloseAll();
+    docked.mdi->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app->m_pMdiArea = area.get();
+}
+
+}  // namespace
