@@ -5,6 +5,7 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "masterdata/MasterNames.h"
 #include "timetable/ItemBarNames.h"
 #include "timetable/Placement.h"
 #include "wizards/CustomDaysDlg.h"
@@ -86,14 +87,17 @@ void AddNames(ItemBarSection section, int count, QString (*name)(int))
         ItemBarNames::AddName(section, name(i));
 }
 
-// The tutors' subjects: no routine of the program records them yet outside a placement.
-void AddTeaching(const Plan& plan)
+// Each tutor with the subjects he or she teaches, as the tutor dialog stores them.
+QString AddTutors(const Plan& plan)
 {
-    for (int t = 0; t < plan.GetSize().tutors; ++t)
-        for (int s : plan.SubjectsOf(t)) {
-            CAdoRecordset rs;
-            rs.Open("INSERT INTO QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB (TutorID, SubjectID) VALUES (%d, %d)", t + 2, s + 2);
-        }
+    for (int t = 0; t < plan.GetSize().tutors; ++t) {
+        QStringList subjects;
+        for (int s : plan.SubjectsOf(t))
+            subjects << Plan::SubjectName(s);
+        if (MasterNames::AddTutor(Plan::TutorName(t), subjects) != MasterNames::Result::Done)
+            return QStringLiteral("%1 was not added").arg(Plan::TutorName(t));
+    }
+    return {};
 }
 
 int AddDayGroup(int days)
@@ -158,8 +162,8 @@ QString Write(World& world, const Plan& plan)
     AddNames(ItemBarSection::Subject, size.subjects, &Plan::SubjectName);
     AddNames(ItemBarSection::Class, size.classes, &Plan::ClassName);
     AddNames(ItemBarSection::Room, size.rooms, &Plan::RoomName);
-    AddNames(ItemBarSection::Tutor, size.tutors, &Plan::TutorName);
-    AddTeaching(plan);
+    if (QString failed = AddTutors(plan); !failed.isEmpty())
+        return failed;
     const int days = AddDayGroup(size.days);
     const int hours = AddHourGroup(size.periods);
     for (int t = 0; t < size.tutors; ++t)
@@ -232,7 +236,7 @@ QString CachedCollege(const QString& folder, const Size& size, unsigned seed, QS
 {
     QDir().mkpath(folder);
     // A changed schema or generator makes a new file; bump the version with the generator.
-    constexpr int kGeneratorVersion = 1;
+    constexpr int kGeneratorVersion = 2;
     QFile schema(QStringLiteral(SKEDRA_SCHEMA_PATH));
     const QByteArray schemaText = schema.open(QIODevice::ReadOnly) ? schema.readAll() : QByteArray();
     const QString key = QString::fromLatin1(QCryptographicHash::hash(schemaText, QCryptographicHash::Sha1).toHex().left(10));

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a whole college into a new database file through the program's own routines: the
-// item bar's name entry for the master rows, the Custom Days and Custom Hours dialogs for
+// item bar's name entry for the master rows, the tutors with their subjects as the tutor
+// dialog stores them, the Custom Days and Custom Hours dialogs for
 // the day and hour groups, the timetable creation for a timetable of every class, tutor and
 // room, and the placement routines for every class cell (tutor, subject, and a room where
 // one is free). The college follows from its size and a seed alone.
@@ -31,7 +32,11 @@ public:
     std::vector<int> SubjectsOf(int tutor) const;
 
     static QString ClassName(int i) { return QStringLiteral("Class %1").arg(i + 1); }
-    static QString TutorName(int i) { return QStringLiteral("Tutor %1").arg(i + 1); }
+    // A tutor's name is checked as a person's name: letters only ("Tutor Aa", "Tutor Ab" ...).
+    static QString TutorName(int i)
+    {
+        return QStringLiteral("Tutor ") + QChar(u'A' + i / 26) + QChar(u'a' + i % 26);
+    }
     static QString RoomName(int i) { return QStringLiteral("Room %1").arg(i + 1); }
     static QString SubjectName(int i) { return QStringLiteral("Subject %1").arg(i + 1); }
 
