@@ -3,19 +3,16 @@
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using MasterDataMessages::AppMessage;
 
-CAddEditDlg::CAddEditDlg(QWidget* parent) : QDialog(parent)
+CAddEditDlg::CAddEditDlg(QWidget* parent) : CMasterDialog(QStringLiteral("Add Subject"), parent)
 {
-    setWindowTitle(QStringLiteral("Add Subject"));
     auto* group = new QGroupBox(this);
     auto* label = new QLabel(QStringLiteral("Name"), group);
     m_editName = new QLineEdit(group);
@@ -24,16 +21,9 @@ CAddEditDlg::CAddEditDlg(QWidget* parent) : QDialog(parent)
     row->addWidget(label);
     row->addWidget(m_editName, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_btnOk = buttons->addButton(QDialogButtonBox::Ok);
-    m_btnCancel = buttons->addButton(QDialogButtonBox::Cancel);
-    m_btnOk->setDefault(true);
-    connect(m_btnOk, &QPushButton::clicked, this, &CAddEditDlg::OnOK);
-    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addWidget(buttons);
+    layout->addWidget(ButtonRow());
     setMinimumWidth(320);
 }
 
@@ -52,19 +42,16 @@ ItemBarSection CAddEditDlg::KindOfMode(int mode)
 
 bool CAddEditDlg::IsEditMode(int mode) { return mode == kEditClass || mode == kEditSubject || mode == kEditRoom; }
 
+int CAddEditDlg::ModeOf(ItemBarSection kind, bool edit)
+{
+    const int add = kind == ItemBarSection::Class ? kAddClass : kind == ItemBarSection::Room ? kAddRoom : kAddSubject;
+    return edit ? add + 1 : add;
+}
+
 QString CAddEditDlg::CaptionOfMode(int mode)
 {
     return (IsEditMode(mode) ? QStringLiteral("Edit ") : QStringLiteral("Add "))
            + MasterNames::KindWord(KindOfMode(mode));
-}
-
-void CAddEditDlg::showEvent(QShowEvent* event)
-{
-    if (!m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
 }
 
 bool CAddEditDlg::OnInitDialog()

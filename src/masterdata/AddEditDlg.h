@@ -1,15 +1,14 @@
 #pragma once
 // Adds a class, subject or room name, or renames one (and the timetables that carry the
 // old name). The name is stored as typed. OK only when the database was changed.
+#include "masterdata/MasterDialog.h"
 #include "timetable/ItemBarSection.h"
 
-#include <QDialog>
 #include <QString>
 
 class QLineEdit;
-class QPushButton;
 
-class CAddEditDlg : public QDialog {
+class CAddEditDlg : public CMasterDialog {
     Q_OBJECT
 public:
     enum Mode { kAddClass = 1, kEditClass = 2, kAddSubject = 3, kEditSubject = 4, kAddRoom = 5, kEditRoom = 6 };
@@ -27,19 +26,12 @@ public:
     static ItemBarSection KindOfMode(int mode);
     static bool IsEditMode(int mode);
     static QString CaptionOfMode(int mode);
+    // The mode that adds (or renames) a row of the kind; class, subject and room only.
+    static int ModeOf(ItemBarSection kind, bool edit);
 
-    bool OnInitDialog();
-    void OnOK();
-
-    QPushButton* OkButton() const { return m_btnOk; }
-    QPushButton* CancelButton() const { return m_btnCancel; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
 
 private:
     void Refuse(const QString& text, bool ownedByDialog);
-    bool m_bInitialised = false;
-    QPushButton* m_btnOk = nullptr;
-    QPushButton* m_btnCancel = nullptr;
 };

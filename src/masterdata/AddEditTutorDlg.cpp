@@ -7,20 +7,17 @@
 #include "wizards/ListSearch.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using MasterDataMessages::AppMessage;
 
-CAddEditTutorDlg::CAddEditTutorDlg(QWidget* parent) : QDialog(parent)
+CAddEditTutorDlg::CAddEditTutorDlg(QWidget* parent) : CMasterDialog(QStringLiteral("Add Tutors"), parent)
 {
-    setWindowTitle(QStringLiteral("Add Tutors"));
     auto* nameLabel = new QLabel(QStringLiteral("Name"), this);
     m_editName = new QLineEdit(this);
     nameLabel->setBuddy(m_editName);
@@ -30,22 +27,15 @@ CAddEditTutorDlg::CAddEditTutorDlg(QWidget* parent) : QDialog(parent)
     m_lstSubjects->setSelectionMode(QAbstractItemView::SingleSelection);
     listLabel->setBuddy(m_lstSubjects);
 
-    auto* buttons = new QDialogButtonBox(this);
-    m_btnOk = buttons->addButton(QDialogButtonBox::Ok);
-    m_btnCancel = buttons->addButton(QDialogButtonBox::Cancel);
-    m_btnOk->setDefault(true);
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(m_editName, 0, 1);
     grid->addWidget(listLabel, 1, 0, 1, 2);
     grid->addWidget(m_chkSelectAll, 2, 0, 1, 2);
     grid->addWidget(m_lstSubjects, 3, 0, 1, 2);
-    grid->addWidget(buttons, 4, 0, 1, 2);
+    grid->addWidget(ButtonRow(), 4, 0, 1, 2);
     setMinimumWidth(340);
 
-    connect(m_btnOk, &QPushButton::clicked, this, &CAddEditTutorDlg::OnOK);
-    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_chkSelectAll, &QCheckBox::clicked, this, &CAddEditTutorDlg::OnSelectAll);
     connect(m_lstSubjects, &QListWidget::currentRowChanged, this, &CAddEditTutorDlg::OnSubjectSelChange);
     // A click on an entry's box selects the entry before the box changes: follow the change
@@ -54,15 +44,6 @@ CAddEditTutorDlg::CAddEditTutorDlg(QWidget* parent) : QDialog(parent)
 }
 
 CAddEditTutorDlg::~CAddEditTutorDlg() = default;
-
-void CAddEditTutorDlg::showEvent(QShowEvent* event)
-{
-    if (!m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
-}
 
 bool CAddEditTutorDlg::OnInitDialog()
 {

@@ -2,17 +2,16 @@
 // Adds a tutor or renames one, with the subjects the tutor teaches ticked in a list.
 // The name is checked and stored in its normalised form; an edit renames the tutor's
 // timetables too. OK only when the database was changed.
-#include <QDialog>
+#include "masterdata/MasterDialog.h"
+
 #include <QString>
 #include <QStringList>
 
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
-class QPushButton;
 
-class CAddEditTutorDlg : public QDialog {
+class CAddEditTutorDlg : public CMasterDialog {
     Q_OBJECT
 public:
     enum Mode { kAddTutor = 7, kEditTutor = 8 };
@@ -27,26 +26,18 @@ public:
     QCheckBox* m_chkSelectAll = nullptr;
     QListWidget* m_lstSubjects = nullptr;
 
-    bool OnInitDialog();
-    void OnOK();
+    bool OnInitDialog() override;
+    void OnOK() override;
     void AddTutor(const QString& name);
     void OnSelectAll();
     void OnSubjectSelChange();
 
     // The ticked subjects, first to last.
     QStringList CheckedSubjects() const;
-    QPushButton* OkButton() const { return m_btnOk; }
-    QPushButton* CancelButton() const { return m_btnCancel; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void FillSubjects();
     void CheckTaughtSubjects();
     bool AllChecked() const;
     void FocusName();
-    bool m_bInitialised = false;
-    QPushButton* m_btnOk = nullptr;
-    QPushButton* m_btnCancel = nullptr;
 };

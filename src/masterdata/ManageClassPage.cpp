@@ -1,7 +1,5 @@
 #include "masterdata/ManageClassPage.h"
 
-#include "masterdata/AddEditDlg.h"
-
 namespace {
 
 const CManagePage::KindTexts kTexts = {
@@ -25,11 +23,3 @@ CManageClassPage::CManageClassPage(QWidget* parent)
 CManageClassPage::~CManageClassPage() = default;
 
 const CManagePage::KindTexts& CManageClassPage::Texts() const { return kTexts; }
-
-bool CManageClassPage::RunNameDialog(bool edit, const QString& oldName)
-{
-    CAddEditDlg dlg(this);
-    dlg.m_nMode = edit ? CAddEditDlg::kEditClass : CAddEditDlg::kAddClass;
-    dlg.m_strOldName = oldName;
-    return dlg.exec() == QDialog::Accepted;
-}

@@ -10,5 +10,4 @@ public:
 
 protected:
     const KindTexts& Texts() const override;
-    bool RunNameDialog(bool edit, const QString& oldName) override;
 };

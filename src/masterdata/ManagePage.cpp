@@ -4,9 +4,11 @@
 #include "controls/widgets/TextLabel.h"
 #include "mainframe/MDIClientWnd.h"
 #include "mainframe/MainFrame.h"
+#include "masterdata/AddEditDlg.h"
 #include "masterdata/MasterDataCascade.h"
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
+#include "masterdata/SetupWizardSheet.h"
 #include "platform/ColorRef.h"
 #include "platform/PlatformServices.h"
 #include "timetable/ItemBar.h"
@@ -135,7 +137,7 @@ bool CManagePage::OnSetActive()
 
 void CManagePage::PlaceInSetupWizard()
 {
-    setGeometry(1, 60, width() - 40, height() - 35);
+    CSetupWizardSheet::PlacePage(this, 1, 60, 40, 35);
     repaint();
     CPropertySheet* sheet = GetSheet();
     if (!sheet)
@@ -147,9 +149,8 @@ void CManagePage::PlaceInSetupWizard()
 
 void CManagePage::SetWizardHeading(const QString& text)
 {
-    // The setup wizard's sheet offers SetHeadingText; any other sheet has no heading panel.
-    if (CPropertySheet* sheet = GetSheet())
-        QMetaObject::invokeMethod(sheet, "SetHeadingText", Qt::DirectConnection, Q_ARG(QString, text));
+    if (CSetupWizardSheet* wizard = CSetupWizardSheet::Of(this))
+        wizard->SetHeadingText(text);
 }
 
 void CManagePage::ShowPageMessage(const QString& text)
@@ -169,6 +170,14 @@ void CManagePage::RefreshItemBarList() const
     case ItemBarSection::Tutor: bar->FillTutorList(); break;
     case ItemBarSection::Subject: bar->FillSubjectList(); break;
     }
+}
+
+bool CManagePage::RunNameDialog(bool edit, const QString& oldName)
+{
+    CAddEditDlg dlg(this);
+    dlg.m_nMode = CAddEditDlg::ModeOf(m_kind, edit);
+    dlg.m_strOldName = oldName;
+    return dlg.exec() == QDialog::Accepted;
 }
 
 void CManagePage::AfterNameDialog(bool accepted)

@@ -51,7 +51,7 @@ public:
 protected:
     virtual const KindTexts& Texts() const = 0;
     // Runs the add or the edit dialog of the kind; TRUE when it ended with OK.
-    virtual bool RunNameDialog(bool edit, const QString& oldName) = 0;
+    virtual bool RunNameDialog(bool edit, const QString& oldName);
     // Whether an edit rebuilds the timetable icon list (the subject page does not).
     virtual bool EditRebuildsIcons() const { return true; }
 

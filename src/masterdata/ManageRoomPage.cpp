@@ -1,7 +1,5 @@
 #include "masterdata/ManageRoomPage.h"
 
-#include "masterdata/AddEditDlg.h"
-
 namespace {
 
 const CManagePage::KindTexts kTexts = {
@@ -25,14 +23,6 @@ CManageRoomPage::CManageRoomPage(QWidget* parent)
 CManageRoomPage::~CManageRoomPage() = default;
 
 const CManagePage::KindTexts& CManageRoomPage::Texts() const { return kTexts; }
-
-bool CManageRoomPage::RunNameDialog(bool edit, const QString& oldName)
-{
-    CAddEditDlg dlg(this);
-    dlg.m_nMode = edit ? CAddEditDlg::kEditRoom : CAddEditDlg::kAddRoom;
-    dlg.m_strOldName = oldName;
-    return dlg.exec() == QDialog::Accepted;
-}
 
 void CManageRoomPage::OnOwnedTimetableDeleted()
 {

@@ -10,6 +10,5 @@ public:
 
 protected:
     const KindTexts& Texts() const override;
-    bool RunNameDialog(bool edit, const QString& oldName) override;
     void OnOwnedTimetableDeleted() override;
 };

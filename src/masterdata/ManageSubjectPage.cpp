@@ -1,7 +1,5 @@
 #include "masterdata/ManageSubjectPage.h"
 
-#include "masterdata/AddEditDlg.h"
-
 namespace {
 
 const CManagePage::KindTexts kTexts = {
@@ -25,11 +23,3 @@ CManageSubjectPage::CManageSubjectPage(QWidget* parent)
 CManageSubjectPage::~CManageSubjectPage() = default;
 
 const CManagePage::KindTexts& CManageSubjectPage::Texts() const { return kTexts; }
-
-bool CManageSubjectPage::RunNameDialog(bool edit, const QString& oldName)
-{
-    CAddEditDlg dlg(this);
-    dlg.m_nMode = edit ? CAddEditDlg::kEditSubject : CAddEditDlg::kAddSubject;
-    dlg.m_strOldName = oldName;
-    return dlg.exec() == QDialog::Accepted;
-}
