@@ -11,13 +11,13 @@ QString CellToken(const QString& text, COLORREF background)
     return ColorToHtml(background) + kColourMarker + QLatin1Char('\t');
 }
 
-QStringList SplitTokens(const QString& text)
+QStringList SplitTokens(const QString& text, qsizetype maxTokens)
 {
     QStringView rest(text);
     if (const qsizetype nul = rest.indexOf(QChar(0)); nul >= 0)
         rest = rest.left(nul);
     QStringList tokens;
-    while (!rest.isEmpty()) {
+    while (!rest.isEmpty() && (maxTokens < 0 || tokens.size() < maxTokens)) {
         const qsizetype tab = rest.indexOf(QLatin1Char('\t'));
         if (tab < 0) {
             tokens.append(rest.toString());

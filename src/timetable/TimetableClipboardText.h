@@ -17,8 +17,8 @@ inline const QString kColourMarker = QStringLiteral("#bkclr");
 QString CellToken(const QString& text, COLORREF background);
 
 // The tokens of a pasted text: it ends at its first NUL, each token at a tab; a last piece
-// without a tab is a token too.
-QStringList SplitTokens(const QString& text);
+// without a tab is a token too. At most maxTokens of them when that is not negative.
+QStringList SplitTokens(const QString& text, qsizetype maxTokens = -1);
 
 // One pasted token: a colour token names its colour text ("#ff0000"); a text token its
 // three lines, each trimmed, the first cut before its first tab or comma.

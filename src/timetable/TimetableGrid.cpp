@@ -220,8 +220,9 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
         || !CheckPasteSelection())
         return false;
     try {
-        // Text from any program: read once, split and parsed, never run.
-        const QStringList tokens = TimetableClipboardText::SplitTokens(data->text());
+        // Text from any program: read once, split and parsed, never run. Tokens beyond the
+        // selected cells would find no cell, so they are not even split off.
+        const QStringList tokens = TimetableClipboardText::SplitTokens(data->text(), CountSelectedCells());
         GridItem item = PeriodItem();
         int r = 0, c = 0;
         for (const QString& text : tokens) {

@@ -46,6 +46,8 @@ TEST(TimetableClipboardTextTest, SplitTokens)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitTokens(c.text), c.tokens) << c.name;
+    EXPECT_EQ(SplitTokens(QStringLiteral("A\tB\tC"), 2), QStringList({"A", "B"}));
+    EXPECT_EQ(SplitTokens(QStringLiteral("A\tB"), 0), QStringList());
 }
 
 TEST(TimetableClipboardTextTest, ParseToken)
