@@ -44,11 +44,19 @@ int FindColor(const CColorComboBox& combo, COLORREF color)
     return -1;
 }
 
+// Selects the entry of the colour. A colour that no named entry has was chosen through
+// "Custom...": that entry takes it again, so that applying the page keeps the colour
+// rather than storing whatever entry happened to be selected.
 void SelectColor(CColorComboBox& combo, COLORREF color)
 {
-    const int index = FindColor(combo, color);
-    if (index >= 0)
-        combo.setCurrentIndex(index);
+    int index = FindColor(combo, color);
+    if (index < 0) {
+        index = combo.findText(QStringLiteral("Custom..."), Qt::MatchExactly);
+        if (index < 0)
+            return;
+        combo.setItemData(index, QVariant::fromValue<uint>(color));   // as the box keeps its colours
+    }
+    combo.setCurrentIndex(index);
 }
 
 }  // namespace

@@ -382,6 +382,27 @@ TEST_F(DefaultSettingsTest, OkStoresThePreferencesInLocalSettingsAndTheDatabase)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DEFAULT_SETTINGS_TB")), 1);
 }
 
+TEST_F(DefaultSettingsTest, CustomColoursSurviveOpeningAndApplyingThePage)
+{
+    app->m_Settings.m_Preferences.m_crDefaultBackground = RGBRef(1, 2, 3);
+    Style(kRowHeaderElement).m_crColor = RGBRef(200, 100, 50);
+    Style(kColumnHeaderElement).m_crColor = RGBRef(0, 0, 255);
+    OpenSheet();
+    ShowPreferenceTab();
+    CPreferenceSettingsPage* page = Preference();
+    EXPECT_EQ(page->m_cboBackColor->currentText(), QStringLiteral("Custom..."));
+    EXPECT_EQ(page->m_cboElementColor->GetSelectedColor(), RGBRef(200, 100, 50));
+    ClickRow(page->m_lstElements, 1);
+    EXPECT_EQ(page->m_cboElementColor->currentText(), QStringLiteral("Blue"));
+    ClickRow(page->m_lstElements, 0);
+    UserPicks(page->m_cboFont, QStringLiteral("Arial Narrow"));
+    ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_crDefaultBackground, RGBRef(1, 2, 3));
+    EXPECT_EQ(Style(kRowHeaderElement).m_crColor, RGBRef(200, 100, 50));
+    EXPECT_EQ(Style(kRowHeaderElement).m_strFont, QStringLiteral("Arial Narrow"));
+    EXPECT_EQ(Style(kColumnHeaderElement).m_crColor, RGBRef(0, 0, 255));
+}
+
 TEST_F(DefaultSettingsTest, NoBackgroundSelectedStoresTheNoSelectionValue)
 {
     OpenSheet();
