@@ -6,6 +6,7 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "platform/PlatformServices.h"
+#include "resource.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
 #include "timetable/SlotWriter.h"
@@ -158,6 +159,22 @@ void RunSameSize(const SameSize& kind)
 }
 
 }  // namespace
+
+bool CEditingCommands::Execute(int id)
+{
+    switch (id) {
+    case ID_PERIOD_BREAK: OnBreakPeriods(); return true;
+    case ID_PERIOD_LUNCH: OnLunchPeriods(); return true;
+    case ID_PERIOD_UNAVAILABLE: OnUnavailablePeriods(); return true;
+    case ID_PERIOD_CLEAR: OnClearPeriods(); return true;
+    case ID_LUNCH_COLUMN: OnLunchColumn(); return true;
+    case ID_SAME_SIZE_COLUMNS: OnSameSizeColumns(); return true;
+    case ID_SAME_SIZE_ROWS: OnSameSizeRows(); return true;
+    case ID_EDIT_CLEAR: OnEditClear(); return true;
+    case ID_DELETE_TIMETABLE: OnDeleteTimetable(); return true;
+    default: return false;
+    }
+}
 
 void CEditingCommands::OnBreakPeriods()
 {

@@ -7,6 +7,9 @@
 
 class CEditingCommands {
 public:
+    // Runs the command of this id when it is one of these; false for any other id.
+    static bool Execute(int id);
+
     // Period menu.
     static void OnBreakPeriods();
     static void OnLunchPeriods();

@@ -316,4 +316,34 @@ TEST_F(EditingCommandsTest, DeleteTimetableRemovesItsBookingsTitlesRowAndWindow)
     EXPECT_EQ(fake.Texts().size(), 2);   // the two questions, nothing else
 }
 
+TEST_F(EditingCommandsTest, TheFrameReachesEveryCommandByItsId)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        int id;
+        int special;   // of Monday 09:00 afterwards; 0: no row
+    };
+    const Case cases[] = {
+        {32821, 2}, {32822, 4}, {32820, 3}, {32819, 0}, {32812, 3}, {32812, 1}, {57632, 0},
+    };
+    for (const Case& c : cases) {
+        Select(view, Row(0), Col(0), Row(0), Col(0));
+        AnswerYes();
+        EXPECT_TRUE(CEditingCommands::Execute(c.id)) << c.id;
+        const QString slot = ClassSlot(0, 0);
+        EXPECT_EQ(slot.isEmpty() ? 0 : slot.section(QLatin1Char(','), 5).toInt(), c.special) << c.id;
+    }
+    fake.answers.clear();
+    for (const int id : {32810, 32811}) {
+        fake.Clear();
+        EXPECT_TRUE(CEditingCommands::Execute(id)) << id;
+        EXPECT_EQ(Questions().size(), 1) << id;
+    }
+    EXPECT_FALSE(CEditingCommands::Execute(32826));   // Paste is the view's
+    AnswerYes();
+    EXPECT_TRUE(CEditingCommands::Execute(32827));
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt)), 0);
+}
+
 }  // namespace
