@@ -48,6 +48,7 @@ struct BadFile {
     const char* name;
     std::function<void(const QString& path, const TempDatabase& sound)> make;
     const char* password;   // answer to the password box, if one comes up
+    bool opens = false;     // a sound database file, only not this program's
 };
 
 const BadFile kBadFiles[] = {
@@ -85,7 +86,7 @@ const BadFile kBadFiles[] = {
                       nullptr, nullptr, nullptr);
          sqlite3_close_v2(db);
      },
-     nullptr},
+     nullptr, true},
     {"a folder", [](const QString& path, const TempDatabase&) { ASSERT_TRUE(QDir().mkpath(path + "/inside")); },
      nullptr},
 };
@@ -165,6 +166,8 @@ TEST(DamagedFiles, RestoreDataReportsTheFileAndLeavesItAsItWas)
         CDatabaseFileRestore(*app).OnRestoreData();
 
         EXPECT_FALSE(world.fake.messages.isEmpty()) << bad.name << ": the failure is reported";
+        if (!bad.opens)
+            EXPECT_EQ(app->m_Connection.FilePath(), world.sound.Path()) << bad.name << ": the program stays on its file";
         app->ExitInstance();
         app.reset();
         EXPECT_EQ(Fingerprint(world.badPath), world.before) << bad.name;
