@@ -5,6 +5,11 @@
 #include "masterdata/ManageSheet.h"
 #include "masterdata/MasterDataWorld.h"
 #include "masterdata/MasterNames.h"
+#include "masterdata/ManageClassPage.h"
+#include "masterdata/ManageRoomPage.h"
+#include "masterdata/ManageSubjectPage.h"
+#include "masterdata/ManageTutorPage.h"
+#include "masterdata/SetupWizardSheet.h"
 #include "timetable/ItemBar.h"
 #include "timetable/TimetableWindows.h"
 #include "wizards/PropertySheet.h"
@@ -348,6 +353,43 @@ TEST_F(ManagePageTest, ADatabaseFailureDuringDeleteIsShownAndTheListIsReadAgain)
     // The tutor's subjects and timetable went before the failure; the tutor row stays.
     EXPECT_EQ(Names(page->m_lstNames), QStringList({"Jones", "Smith"}));
     EXPECT_EQ(Count(QStringLiteral("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%1").arg(jones)), 0);
+}
+
+// Inside the setup wizard the four pages make room for its heading panel, hide the tabs
+// and name themselves in the heading; on the Manage sheet they do none of that.
+TEST_F(ManagePageTest, OnlyInsideTheSetupWizardDoesAPageLayItselfOutAndNameItselfInTheHeading)
+{
+    Show(ItemBarSection::Tutor);
+    EXPECT_EQ(page->contentsMargins(), QMargins());
+    EXPECT_TRUE(sheet->TabBar()->isVisible());
+
+    app->m_bInSetupWizard = true;
+    auto wizard = std::make_unique<CSetupWizardSheet>();
+    wizard->show();
+    QApplication::processEvents();
+    const struct {
+        CManagePage* page;
+        const char* heading;
+    } cases[] = {
+        {wizard->m_pageTutor.get(), "Manage Tutor Page 2 of 7"},
+        {wizard->m_pageSubject.get(), "Manage Subject Page 3 of 7"},
+        {wizard->m_pageClass.get(), "Manage Class Page 4 of 7"},
+        {wizard->m_pageRoom.get(), "Manage Room Page 5 of 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        ASSERT_TRUE(wizard->PressButton(CPropertySheet::Button::Next));
+        QApplication::processEvents();
+        ASSERT_EQ(wizard->GetActivePage(), c.page);
+        EXPECT_EQ(wizard->HeadingText(), c.heading);
+        EXPECT_FALSE(wizard->TabBar()->isVisible());
+        EXPECT_EQ(c.page->contentsMargins().left(), 1);
+        EXPECT_EQ(c.page->contentsMargins().right(), 39);
+        EXPECT_EQ(wizard->GetWizardButtons(), CPropertySheet::kWizBack | CPropertySheet::kWizNext);
+    }
+    wizard.reset();
+    app->m_bInSetupWizard = false;
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }
 
 }  // namespace

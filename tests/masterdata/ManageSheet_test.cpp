@@ -1,10 +1,16 @@
 #include "masterdata/ManageSheet.h"
 
+#include "mainframe/MDIClientWnd.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/TimeTableListCtrl.h"
 #include "masterdata/ManagePage.h"
 #include "masterdata/MasterDataWorld.h"
+#include "resource.h"
+#include "timetable/ItemBar.h"
 #include "wizards/PropertySheet.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -108,6 +114,63 @@ TEST_F(ManageSheetTest, ADeleteOnATabEnablesApplyWhichKeepsTheSheetOpen)
         EXPECT_EQ(sheet.Result(), 0) << "Apply keeps the sheet open";
     });
     EXPECT_EQ(Count("QX_TT_TUTOR_TB where Name='Jones'"), 0);
+}
+
+// The whole route: the frame's command opens the sheet, a rename on the class page reaches
+// the database, the frame's item bar and its timetable icon list.
+class ManageFromFrameTest : public MasterDataWorld {
+protected:
+    void SetUp() override
+    {
+        MasterDataWorld::SetUp();
+        AddTimetable("Class", "1A", "ClassID", class1A);
+        frame = std::make_unique<CMainFrame>();
+        app->m_pMainWnd = frame.get();
+        ASSERT_EQ(frame->OnCreate(), 0);
+        frame->resize(1000, 700);
+        frame->show();
+        QApplication::processEvents();
+        fake.Clear();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        MasterDataWorld::TearDown();
+    }
+    QStringList Icons() const
+    {
+        CTimeTableListCtrl* list = frame->m_wndMDIClient->TimetableList();
+        return list ? Names(list) : QStringList();
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(ManageFromFrameTest, RenamingAClassFromTheManageClassCommandRenamesItsIconAndItemBarEntry)
+{
+    ASSERT_TRUE(Icons().contains("1A")) << Icons().join(", ").toStdString();
+    WhenModal([](QWidget* dialog) {
+        auto* sheet = qobject_cast<CPropertySheet*>(dialog);
+        ASSERT_TRUE(sheet);
+        auto* page = dynamic_cast<CManagePage*>(sheet->GetActivePage());
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->Kind(), ItemBarSection::Class);
+        WhenModal([](QWidget* nameDialog) {
+            nameDialog->findChild<QLineEdit*>()->setText("1 Alpha");
+            for (QPushButton* button : nameDialog->findChildren<QPushButton*>())
+                if (button->text().contains("OK"))
+                    button->click();
+        });
+        page->EditButton()->click();
+        sheet->OkButton()->click();
+    });
+    ASSERT_TRUE(frame->ExecuteCommand(ID_MANAGE_CLASS));
+
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_TRUE(Icons().contains("1 Alpha")) << Icons().join(", ").toStdString();
+    EXPECT_FALSE(Icons().contains("1A"));
+    ASSERT_TRUE(app->m_pItemBar);
+    EXPECT_TRUE(Names(app->m_pItemBar->m_listClass).contains("1 Alpha"));
 }
 
 }  // namespace
