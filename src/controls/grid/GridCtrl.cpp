@@ -191,12 +191,66 @@ CGridCellBase* CGridCtrl::GetCell(int nRow, int nCol) const
 {
     if (nRow < 0 || nRow >= m_nRowCount || nCol < 0 || nCol >= m_nColumnCount)
         return nullptr;
+    if (m_bVirtualMode)
+        return VirtualCell(nRow, nCol);
     if (nRow >= static_cast<int>(m_rowData.size()))
         return nullptr;
     const auto& row = m_rowData[nRow];
     if (nCol >= static_cast<int>(row.size()))
         return nullptr;
     return row[nCol];
+}
+
+// Fills the shared cell for a position: state from the selection, the fixed area and
+// the focus, the rest from the default cell, then whatever the callback or the
+// cell-data handler answers.
+CGridCellBase* CGridCtrl::VirtualCell(int row, int col) const
+{
+    const bool fixedRow = row < m_nFixedRowCount, fixedCol = col < m_nFixedColumnCount;
+    const CGridDefaultCell* def = GetDefaultCell(fixedRow, fixedCol);
+    GridDispInfo info;
+    info.hdr.hwndFrom = const_cast<CGridCtrl*>(this);
+    info.hdr.idFrom = m_nID;
+    info.hdr.code = GRID_NOTIFY_GETCELLDATA;
+    GridItem& item = info.item;
+    item.row = row;
+    item.col = col;
+    item.mask = 0xFFFFFFFFu;
+    item.nState = (m_selectedCellMap.contains(SelectionKey(row, col)) ? GRID_STATE_SELECTED : 0)
+                  | (fixedRow ? GRID_STATE_FIXED | GRID_STATE_FIXEDROW : 0)
+                  | (fixedCol ? GRID_STATE_FIXED | GRID_STATE_FIXEDCOLUMN : 0)
+                  | (m_focusCell == GridCellPos(row, col) ? GRID_STATE_FOCUSED : 0);
+    item.nFormat = def->GetFormat();
+    item.crBkClr = def->GetBackColor();
+    item.crFgClr = def->GetTextColor();
+    item.lfFont = *def->GetFont();
+    item.nMargin = def->GetMargin();
+    if (m_pfnCellCallback)
+        m_pfnCellCallback(&info, m_lCallbackParam);
+    else if (m_cellDataHandler)
+        m_cellDataHandler(info);
+    CGridCell& cell = m_virtualCell;
+    cell.Reset();
+    cell.SetGrid(const_cast<CGridCtrl*>(this));
+    cell.SetState(item.nState);
+    cell.SetText(item.strText);
+    cell.SetImage(item.iImage);
+    cell.SetData(item.lParam);
+    cell.SetFormat(item.nFormat);
+    cell.SetBackColor(item.crBkClr);
+    cell.SetTextColor(item.crFgClr);
+    cell.SetFont(&item.lfFont);
+    cell.SetMargin(item.nMargin);
+    cell.SetCoords(row, col);
+    return &cell;
+}
+
+void CGridCtrl::SetVirtualMode(bool bVirtual)
+{
+    if (bVirtual == m_bVirtualMode)
+        return;
+    DeleteAllItems();
+    m_bVirtualMode = bVirtual;
 }
 
 bool CGridCtrl::IsValidCell(int nRow, int nCol) const
@@ -276,10 +330,10 @@ bool CGridCtrl::SetRowCount(int nRows)
         return false;
     BeforeCountChange(nRows, m_nFixedRowCount, m_focusCell.row);
     if (nRows < m_nRowCount) {
-        for (int row = nRows; row < m_nRowCount; ++row)
+        for (int row = nRows; row < m_nRowCount && !m_bVirtualMode; ++row)
             for (int col = 0; col < m_nColumnCount; ++col)
                 DestroyCell(row, col);
-        m_rowData.resize(nRows);
+        m_rowData.resize(std::min<size_t>(m_rowData.size(), nRows));
         m_arRowHeights.resize(nRows);
         m_nRowCount = nRows;
         return AfterCountChange(true);
@@ -292,7 +346,8 @@ bool CGridCtrl::SetRowCount(int nRows)
     };
     return AfterCountChange(GrowCount(m_nRowCount, nRows, reserve, [this] {
         const int row = m_nRowCount;
-        m_rowData.push_back(CreateLine(m_nColumnCount, [&](int col) { return CreateCell(row, col); }));
+        if (!m_bVirtualMode)
+            m_rowData.push_back(CreateLine(m_nColumnCount, [&](int col) { return CreateCell(row, col); }));
         m_arRowHeights.push_back(static_cast<unsigned>(m_defaultCell.GetHeight()));
     }));
 }
@@ -305,7 +360,7 @@ bool CGridCtrl::SetColumnCount(int nCols)
         return false;
     BeforeCountChange(nCols, m_nFixedColumnCount, m_focusCell.col);
     if (nCols < m_nColumnCount) {
-        for (int row = 0; row < m_nRowCount; ++row) {
+        for (int row = 0; row < m_nRowCount && !m_bVirtualMode; ++row) {
             for (int col = nCols; col < m_nColumnCount; ++col)
                 DestroyCell(row, col);
             m_rowData[row].resize(nCols);
@@ -323,9 +378,11 @@ bool CGridCtrl::SetColumnCount(int nCols)
     };
     return AfterCountChange(GrowCount(m_nColumnCount, nCols, reserve, [this] {
         const int col = m_nColumnCount;
-        const auto cells = CreateLine(m_nRowCount, [&](int row) { return CreateCell(row, col); });
-        for (int row = 0; row < m_nRowCount; ++row)
-            m_rowData[row].push_back(cells[row]);
+        if (!m_bVirtualMode) {
+            const auto cells = CreateLine(m_nRowCount, [&](int row) { return CreateCell(row, col); });
+            for (int row = 0; row < m_nRowCount; ++row)
+                m_rowData[row].push_back(cells[row]);
+        }
         m_arColWidths.push_back(static_cast<unsigned>(m_defaultFixedColumnCell.GetWidth()));
     }));
 }

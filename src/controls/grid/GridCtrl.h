@@ -185,7 +185,12 @@ public:
     void SetAutoSizeStyle(int nStyle) { m_nAutoSizeStyle = nStyle; }
     void SetDragAndDrop(bool b) { m_bAllowDragAndDrop = b; }
     void SetSortOnClick(bool b) { m_bSortOnClick = b; }
-    void SetVirtualMode(bool b) { m_bVirtualMode = b; }
+    // Cells come from the callback, or from the cell-data handler, instead of being kept;
+    // switching empties the grid.
+    void SetVirtualMode(bool bVirtual);
+    bool GetVirtualMode() const { return m_bVirtualMode; }
+    using CellDataHandler = std::function<void(GridDispInfo&)>;
+    void SetCellDataHandler(CellDataHandler handler) { m_cellDataHandler = std::move(handler); }
     void SetCallbackFunc(CellCallback pfn, intptr_t lParam)
     {
         m_pfnCellCallback = std::move(pfn);
@@ -323,6 +328,7 @@ private:
     void OfferTitleTip(GridCellPos cell);
     void SetModifiedBitsAll(bool bModified);
     void ChangeFixedState(int row, int col, uint32_t add, uint32_t remove, bool resetColours);
+    CGridCellBase* VirtualCell(int row, int col) const;
     void SetMouseCursor(Qt::CursorShape shape);
     QPoint ClampBand(QPoint point) const;
     int ScrollBarExtent() const;
@@ -417,6 +423,8 @@ public:
 private:
     int m_nID = 0;
     NotifyHandler m_notifyHandler;
+    CellDataHandler m_cellDataHandler;
+    mutable CGridCell m_virtualCell;   // the one cell every lookup returns in virtual mode
     std::unique_ptr<CGridHost> m_ownHost;
     CGridHost* m_pHost = nullptr;
     bool m_bResizing = false;      // re-entry guard of the size handling

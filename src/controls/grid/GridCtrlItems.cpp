@@ -138,15 +138,18 @@ bool CGridCtrl::SetItemTextColor(int nRow, int nCol, COLORREF cr)
 
 bool CGridCtrl::SetItemState(int nRow, int nCol, uint32_t state)
 {
-    CGridCellBase* pCell = m_bVirtualMode ? nullptr : GetCell(nRow, nCol);
-    if (!pCell)
+    if (!IsValidCell(nRow, nCol))
         return false;
+    // The selection is kept here in virtual mode too: there it is all the state there is.
     const uint32_t key = SelectionKey(nRow, nCol);
     const bool inMap = m_selectedCellMap.contains(key);
     if ((state & GRID_STATE_SELECTED) && !inMap)
         m_selectedCellMap.insert(key, GridCellPos(nRow, nCol));
     else if (!(state & GRID_STATE_SELECTED) && inMap)
         m_selectedCellMap.remove(key);
+    CGridCellBase* pCell = m_bVirtualMode ? nullptr : GetCell(nRow, nCol);
+    if (!pCell)
+        return false;
     pCell->SetState(state);
     return true;
 }
@@ -347,7 +350,8 @@ void CGridCtrl::SortItems(int nCol, bool bAscending, intptr_t data)
     m_bSortAscending = bAscending;
     InvalidateCellRect(0, nCol);
     ResetSelectedRange();
-    if (nCol < 0 || nCol >= m_nColumnCount || m_nFixedRowCount >= m_nRowCount)
+    // In virtual mode the rows belong to whoever answers for the cells.
+    if (m_bVirtualMode || nCol < 0 || nCol >= m_nColumnCount || m_nFixedRowCount >= m_nRowCount)
         return;
     std::vector<int> order(m_nRowCount - m_nFixedRowCount);
     for (size_t i = 0; i < order.size(); ++i)
