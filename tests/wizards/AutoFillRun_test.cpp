@@ -2,6 +2,7 @@
 // the subject pass takes in each mode, and how the room and tutor passes try candidates.
 #include "wizards/AutoFillWorld.h"
 
+#include "controls/grid/GridCellBase.h"
 #include "timetable/CellText.h"
 #include "timetable/TimetableGrid.h"
 #include "wizards/AutoFillRun.h"
@@ -64,6 +65,7 @@ TEST_F(AutoFillRunTest, OverwriteModeStartsAtTheFirstCellOverBookingsAndMarks)
     Store(class1A, smith, roomR1, art, 0, 0);
     Store(class1A, 1, 1, 1, 1, 0, 2);
     ASSERT_NE(OpenClass(), nullptr);
+    ASSERT_EQ(view->GetCell(Row(0), Col(1))->GetBackColor(), CellText::kRed);
     Choose(CAutoFillRun::kFillOverwrite, {"Maths", "Maths", "Art", "Art"});
 
     EXPECT_TRUE(run.AutoFillSubjects(Settings()));
@@ -71,6 +73,7 @@ TEST_F(AutoFillRunTest, OverwriteModeStartsAtTheFirstCellOverBookingsAndMarks)
     EXPECT_EQ(AllCells(), QStringList({"\nMaths\n", "\nMaths\n", "\nArt\n", "\nArt\n", "", ""}));
     EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
     EXPECT_EQ(ClassSlot(1, 0), QStringLiteral("%1,%2,1,1,45,5").arg(maths).arg(class1A)) << "the break became a booking";
+    EXPECT_EQ(view->GetCell(Row(0), Col(1))->GetBackColor(), CLR_DEFAULT);
 }
 
 TEST_F(AutoFillRunTest, SubjectPassPlacesEntriesUntilTheEntriesOrTheCellsRunOut)

@@ -102,4 +102,15 @@ TEST_F(AutofillListPages, ChoicesOfThePreviousRunAreCheckedWhereTheyStillExist)
     EXPECT_EQ(app->m_AutoFill.m_arrRooms, QStringList({"R2"}));
 }
 
+TEST_F(AutofillListPages, ADatabaseFailureIsShownAndLeavesTheListEmpty)
+{
+    db.Exec(QStringLiteral("DROP TABLE QX_TT_ROOM_TB"));
+    ToRoomsPage();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.LastText().contains("no such table")) << fake.LastText().toStdString();
+    EXPECT_EQ(sheet->RoomsPage()->m_lstRooms->count(), 0);
+    Next();
+    EXPECT_EQ(fake.LastText(), "Please Select a Room");
+}
+
 }  // namespace
