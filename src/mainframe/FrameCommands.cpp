@@ -12,7 +12,11 @@
 #include "mainframe/ShortcutManager.h"
 #include "platform/PlatformServices.h"
 #include "resource.h"
+#include "timetable/CapacityReport.h"
+#include "timetable/DepartmentReportDlg.h"
+#include "timetable/EditingCommands.h"
 #include "timetable/OpenTimeTableDlg.h"
+#include "timetable/TimetablePrint.h"
 #include "masterdata/DefaultSettingsSheet.h"
 #include "masterdata/DeleteOldDataDlg.h"
 #include "masterdata/ManageSheet.h"
@@ -88,22 +92,22 @@ bool CFrameCommands::Execute(int id)
     case ID_MANAGE_CLASS: ManageSheet::OnManageClass(&m_frame); return true;
     case ID_MANAGE_ROOMS: ManageSheet::OnManageRooms(&m_frame); return true;
     case ID_AUTO_FILL: CAutoFillRun::Run(&m_frame); return true;
-    case ID_DELETE_TIMETABLE:
+    case ID_DELETE_TIMETABLE: CEditingCommands::OnDeleteTimetable(); return true;
+    case ID_SAME_SIZE_ROWS: CEditingCommands::OnSameSizeRows(); return true;
+    case ID_SAME_SIZE_COLUMNS: CEditingCommands::OnSameSizeColumns(); return true;
+    case ID_LUNCH_COLUMN: CEditingCommands::OnLunchColumn(); return true;
+    case ID_PERIOD_CLEAR: CEditingCommands::OnClearPeriods(); return true;
+    case ID_PERIOD_LUNCH: CEditingCommands::OnLunchPeriods(); return true;
+    case ID_PERIOD_BREAK: CEditingCommands::OnBreakPeriods(); return true;
+    case ID_PERIOD_UNAVAILABLE: CEditingCommands::OnUnavailablePeriods(); return true;
+    case ID_EDIT_CLEAR: CEditingCommands::OnEditClear(); return true;
+    case ID_CAPACITY_REPORTS: CCapacityReport::OnCapacityReports(&m_frame); return true;
+    case ID_DEPARTMENT_TIMETABLE: CDepartmentReportDlg::Run(&m_frame); return true;
+    case ID_FILE_PRINT_SETUP: CTimetablePrint::PrintSetup(&m_frame); return true;
     case ID_TIMETABLE_FORMAT:
-    case ID_SAME_SIZE_ROWS:
-    case ID_SAME_SIZE_COLUMNS:
-    case ID_LUNCH_COLUMN:
-    case ID_CAPACITY_REPORTS:
-    case ID_DEPARTMENT_TIMETABLE:
-    case ID_PERIOD_CLEAR:
-    case ID_PERIOD_LUNCH:
-    case ID_PERIOD_BREAK:
-    case ID_PERIOD_UNAVAILABLE:
-    case ID_EDIT_CLEAR:
     case ID_APP_ABOUT:
     case ID_SHOW_CREATORS:
     case ID_TIP_OF_THE_DAY:
-    case ID_FILE_PRINT_SETUP:
     case ID_FILE_SAVE:
     case ID_EDIT_UNDO:
         return true;

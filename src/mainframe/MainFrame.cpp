@@ -12,6 +12,7 @@
 #include "mainframe/ViewManager.h"
 #include "platform/PlatformServices.h"
 #include "resource.h"
+#include "timetable/EditingCommands.h"
 #include "timetable/ItemBar.h"
 #include "timetable/TimetableHooks.h"
 
@@ -68,6 +69,7 @@ CMainFrame::~CMainFrame()
     TimetableHooks::SetShowItemBar({});
     TimetableHooks::SetRelayoutItemBar({});
     TimetableHooks::SetCaptionChanged({});
+    TimetableHooks::SetClearSelectedCells({});
     if (CSkedraApp* app = CSkedraApp::Instance(); app && app->m_pShortcutManager == m_pShortcutManager.get())
         app->m_pShortcutManager = nullptr;
     // The client writes its settings while the frame still stands.
@@ -103,6 +105,7 @@ int CMainFrame::OnCreate()
             a->m_pItemBar->RelayoutSections();
     });
     TimetableHooks::SetCaptionChanged([this] { UpdateCaption(); });
+    TimetableHooks::SetClearSelectedCells([] { CEditingCommands::OnEditClear(); });
     return 0;
 }
 

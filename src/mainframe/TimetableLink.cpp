@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "timetable/ItemBar.h"
 #include "timetable/SkedraView.h"
+#include "timetable/TimetableExport.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableWindows.h"
@@ -36,6 +37,15 @@ bool RouteToView(int id)
     CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
     if (!view)
         return false;
+    // The view answers its clipboard, clear and undo commands; the exports and printing
+    // work on its grid.
+    bool handled = false;
+    if (view->metaObject()->indexOfMethod("OnCommand(int)") >= 0)
+        QMetaObject::invokeMethod(view, "OnCommand", Qt::DirectConnection, Q_RETURN_ARG(bool, handled), Q_ARG(int, id));
+    if (handled)
+        return true;
+    if (CTimetableExport::OnCommand(*view, id))
+        return true;
     switch (id) {
     case ID_CLEAR_SCREEN:
         view->OnClearScreen();
@@ -43,24 +53,9 @@ bool RouteToView(int id)
     case ID_EDIT_CLEAR:
         view->OnEditClear();
         return true;
-    // Copying and selecting change no booking: the grid does them itself. Cut and paste
-    // wait for the timetable's own clash-checked versions.
-    case ID_TIMETABLE_COPY:
-        if (view->m_pGrid)
-            view->m_pGrid->OnEditCopy();
-        return true;
-    case ID_SELECT_ALL:
-        if (view->m_pGrid)
-            view->m_pGrid->OnEditSelectAll();
-        return true;
     default:
-        break;
+        return false;
     }
-    // Commands the view answers by id, once it offers them.
-    bool handled = false;
-    if (view->metaObject()->indexOfMethod("OnCommand(int)") >= 0)
-        QMetaObject::invokeMethod(view, "OnCommand", Qt::DirectConnection, Q_RETURN_ARG(bool, handled), Q_ARG(int, id));
-    return handled;
 }
 
 std::optional<bool> ViewCommandState(int id)

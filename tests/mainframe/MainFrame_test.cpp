@@ -89,6 +89,7 @@ TEST_F(MainFrameTest, CommandsOpenTheScreensOfTheirSubsystems)
         {ID_DELETE_OLD_DATA, "CDeleteOldDataDlg: "},
         {ID_MENU_SHORTCUT_KEYS, "CMenuShortCutPage: Menu Shortcut Keys"},
         {ID_AUTO_FILL, "CAutofillWizardSheet: "},
+        {ID_DEPARTMENT_TIMETABLE, "CDepartmentReportDlg: "},
     };
     for (const Case& c : cases) {
         const QStringList seen = ModalsOf([&] { EXPECT_TRUE(frame->ExecuteCommand(c.id)) << c.id; });
@@ -97,6 +98,29 @@ TEST_F(MainFrameTest, CommandsOpenTheScreensOfTheirSubsystems)
         QApplication::setActiveWindow(frame.get());
     }
     EXPECT_FALSE(app->m_bInSetupWizard);
+}
+
+TEST_F(MainFrameTest, WithTheCapacityReportActiveDeleteAndLunchColumnAreOff)
+{
+    Open("Form 1", "Class", 2);
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_DELETE_TIMETABLE));
+    EXPECT_TRUE(frame->ExecuteCommand(ID_CAPACITY_REPORTS));
+    QApplication::processEvents();
+    frame->OnIdleUpdate();
+    ASSERT_EQ(frame->m_wndMDIClient->subWindowList().size(), 2) << fake.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(frame->windowTitle().contains(QLatin1String("Tutor Capacity Report")));
+    for (const int id : {ID_DELETE_TIMETABLE, ID_LUNCH_COLUMN, ID_AUTO_FILL})
+        EXPECT_FALSE(frame->IsCommandEnabled(id)) << id;
+    EXPECT_FALSE(frame->ExecuteCommand(ID_DELETE_TIMETABLE));
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 3) << "nothing deleted";
+}
+
+TEST_F(MainFrameTest, ExportsOfTheActiveTimetableAskForTheirFileThroughTheSeam)
+{
+    Open("Form 1", "Class", 2);
+    for (const int id : {ID_SAVE_AS_CSV, ID_SAVE_AS_WEB_PAGE, ID_SAVE_AS_IMAGE})
+        EXPECT_TRUE(frame->ExecuteCommand(id)) << id;
+    EXPECT_EQ(fake.fileRequests.size(), 3);
 }
 
 TEST_F(MainFrameTest, CommandsAreRefusedWhileTheirRuleSaysNo)
