@@ -70,7 +70,7 @@ bool CAddEditDlg::OnInitDialog()
 void CAddEditDlg::Refuse(const QString& text, bool ownedByDialog)
 {
     if (ownedByDialog)
-        Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, this);
+        MasterDataMessages::OwnedMessage(text, this);
     else
         AppMessage(text);
     m_editName->setFocus();

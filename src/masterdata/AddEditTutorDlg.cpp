@@ -59,7 +59,7 @@ bool CAddEditTutorDlg::OnInitDialog()
         FillSubjects();
         CheckTaughtSubjects();
     } catch (...) {
-        MasterDataMessages::ShowCurrentError(Platform::Icon::None, QStringLiteral("ID_ZV_ADDTUTOR_ERROR"));
+        MasterDataMessages::ShowCurrentError(Platform::Icon::Warning, QStringLiteral("ID_ZV_ADDTUTOR_ERROR"));
     }
     return true;
 }
@@ -121,8 +121,7 @@ void CAddEditTutorDlg::OnOK()
             return;
         }
         if (m_strName.isEmpty()) {
-            Platform::Message(QStringLiteral("Please Enter Tutor Name"), Platform::Icon::None, Platform::Buttons::Ok,
-                              this);
+            MasterDataMessages::OwnedMessage(QStringLiteral("Please Enter Tutor Name"), this);
             FocusName();
             return;
         }
@@ -132,8 +131,7 @@ void CAddEditTutorDlg::OnOK()
         }
         switch (MasterNames::EditTutor(m_strOldName, normalised, CheckedSubjects())) {
         case MasterNames::Result::Missing:
-            Platform::Message(QStringLiteral("The Tutor Does not Exist"), Platform::Icon::None, Platform::Buttons::Ok,
-                              this);
+            MasterDataMessages::OwnedMessage(QStringLiteral("The Tutor Does not Exist"), this);
             FocusName();
             return;
         case MasterNames::Result::Duplicate:

@@ -43,7 +43,7 @@ QString PicturePath(ItemBarSection kind)
 
 using MasterDataMessages::AppMessage;
 
-void ShowUnknownError() { AppMessage(QStringLiteral("Unknown Error"), Platform::Icon::Warning); }
+void ShowUnknownError() { AppMessage(QStringLiteral("Unknown Error")); }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void CManagePage::FillNameList()
     try {
         ItemBarNames::ReadNames(m_kind, [this](const QString& name) { ListSearch::InsertSorted(*m_lstNames, name); });
     } catch (...) {
-        MasterDataMessages::ShowCurrentError(Platform::Icon::Warning);
+        MasterDataMessages::ShowCurrentError();
     }
     if (m_lstNames->count() > 0)
         m_lstNames->setCurrentRow(0);
@@ -155,7 +155,7 @@ void CManagePage::SetWizardHeading(const QString& text)
 
 void CManagePage::ShowPageMessage(const QString& text)
 {
-    Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, this);
+    MasterDataMessages::OwnedMessage(text, this);
 }
 
 void CManagePage::RefreshItemBarList() const
@@ -234,7 +234,7 @@ void CManagePage::OnDeleteName()
         DeleteSelected();
     } catch (...) {
         FillNameList();
-        MasterDataMessages::ShowCurrentError(Platform::Icon::Warning);
+        MasterDataMessages::ShowCurrentError();
     }
 }
 

@@ -54,7 +54,7 @@ void Run(QWidget* parent, ItemBarSection first, const std::function<void(CProper
         }
         sheet.DoModal();
     } catch (...) {
-        MasterDataMessages::AppMessage(QStringLiteral("Unknown Error"), Platform::Icon::Warning);
+        MasterDataMessages::AppMessage(QStringLiteral("Unknown Error"));
     }
 }
 

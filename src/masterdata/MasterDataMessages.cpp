@@ -11,6 +11,11 @@ Platform::Answer AppMessage(const QString& text, Platform::Icon icon, Platform::
     return Platform::Message(text, icon, buttons, app ? app->MessageOwner() : nullptr);
 }
 
+void OwnedMessage(const QString& text, QObject* owner)
+{
+    Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, owner);
+}
+
 void ShowCurrentError(Platform::Icon icon, const QString& fallback)
 {
     try {

@@ -74,6 +74,7 @@ TEST_F(AddEditDlgTest, RefusalsKeepTheDialogOpenAndWriteNothing)
         ASSERT_EQ(fake.messages.size(), 1);
         EXPECT_EQ(fake.LastText(), c.message);
         EXPECT_EQ(fake.messages.last().owner == dlg.get(), c.ownedByDialog);
+        EXPECT_EQ(fake.messages.last().icon, c.ownedByDialog ? Platform::Icon::None : Platform::Icon::Warning);
         EXPECT_EQ(dlg->m_editName->text(), c.typed) << "the edit keeps what was typed";
     }
     EXPECT_EQ(Count("QX_TT_CLASS_TB"), 3);

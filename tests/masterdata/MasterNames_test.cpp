@@ -33,6 +33,7 @@ TEST_F(MasterNamesTest, AddingRefusesANameTheTableHoldsAndKeepsApostrophes)
         {ItemBarSection::Subject, "(none)", Result::Duplicate},   // the placeholder's name is taken
         {ItemBarSection::Subject, "Children's Art", Result::Done},
         {ItemBarSection::Room, "  ", Result::Done},   // blanks are a name as typed
+        {ItemBarSection::Class, "3C'); delete from QX_TT_CLASS_TB; --", Result::Done},
     };
     for (const Case& c : cases) {
         const QString table = MasterNames::TableOf(c.kind);
@@ -41,6 +42,7 @@ TEST_F(MasterNamesTest, AddingRefusesANameTheTableHoldsAndKeepsApostrophes)
         EXPECT_EQ(Count(table), before + (c.expected == Result::Done ? 1 : 0)) << c.name;
     }
     EXPECT_GT(MasterNames::FindId(ItemBarSection::Subject, "Children's Art"), art);
+    EXPECT_GT(MasterNames::FindId(ItemBarSection::Class, "3C'); delete from QX_TT_CLASS_TB; --"), class2B);
     EXPECT_EQ(MasterNames::FindId(ItemBarSection::Subject, "Drama"), -1);
 }
 
