@@ -8,6 +8,7 @@
 #include "timetable/TimetableWindows.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMdiSubWindow>
 
 using namespace timetable_test;
@@ -64,6 +65,13 @@ TEST_F(EditingCommandsTest, MarksEmptyTheSelectedCellsAndKeepOnlyTheOwnerInTheir
             EXPECT_EQ(Background(view, Row(0), column), c.background) << c.name;
         }
         EXPECT_EQ(Background(view, Row(0), Col(2)), kDefault) << c.name;
+        // And the user sees it: the middle of the unselected cell is painted in the mark's colour.
+        view->Grid()->ResetSelectedRange();
+        view->Grid()->SetFocusCell(Row(1), Col(2));
+        QRect rect;
+        ASSERT_TRUE(view->Grid()->GetCellRect(Row(0), Col(1), &rect)) << c.name;
+        const QImage painted = view->Grid()->viewport()->grab().toImage();
+        EXPECT_EQ(painted.pixelColor(rect.center()), ToQColor(c.background)) << c.name;
         EXPECT_EQ(SlotCount(), 2) << c.name;
         EXPECT_TRUE(fake.messages.isEmpty()) << c.name << fake.LastText().toStdString();
         CloseAll();

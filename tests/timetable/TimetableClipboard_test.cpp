@@ -5,6 +5,7 @@
 #include "ItemBarDriver_test.h"
 
 #include "timetable/EditingCommands.h"
+#include "timetable/Placement.h"
 #include "timetable/TimetableWindows.h"
 
 #include <QApplication>
@@ -321,6 +322,61 @@ TEST_F(TimetableClipboardTest, TabOnTheLastCellHandsTheFocusToTheItemBar)
     docked.mdi->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app->m_pMdiArea = area.get();
+}
+
+TEST_F(TimetableClipboardTest, EveryKindPastesItsLinesInItsOwnOrderInAMaximisedWindow)
+{
+    struct Case {
+        const char* kind;
+        const char* name;
+        int owner;
+        const char* ownerColumn;
+        // The booking as the item bar would make it in that window.
+        bool (*book)(int row, int column);
+        QString text;
+    };
+    const Case cases[] = {
+        {"Tutor", "Smith", smith, "TutorID",
+         [](int r, int c) {
+             return CPlacement::PlaceClass(QStringLiteral("1B"), r, c) && CPlacement::PlaceSubject(QStringLiteral("Maths"), r, c)
+                 && CPlacement::PlaceRoom(QStringLiteral("R2"), r, c);
+         },
+         QStringLiteral("1B\nMaths\nR2")},
+        {"Room", "R1", roomR1, "RoomID",
+         [](int r, int c) {
+             return CPlacement::PlaceTutor(QStringLiteral("Jones"), r, c) && CPlacement::PlaceSubject(QStringLiteral("Art"), r, c)
+                 && CPlacement::PlaceClass(QStringLiteral("1A"), r, c);
+         },
+         QStringLiteral("Jones\nArt\n1A")},
+        {"Class", "1A", class1A, "ClassID",
+         [](int r, int c) {
+             return CPlacement::PlaceTutor(QStringLiteral("Jones"), r, c) && CPlacement::PlaceSubject(QStringLiteral("Art"), r, c)
+                 && CPlacement::PlaceRoom(QStringLiteral("R1"), r, c);
+         },
+         QStringLiteral("Jones\nArt\nR1")},
+    };
+    for (const Case& c : cases) {
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        fake.Clear();
+        const int owner = c.owner;
+        CSkedraView* view = Open(QString::fromUtf8(c.kind), QString::fromUtf8(c.name), owner);
+        ASSERT_NE(view, nullptr) << c.kind;
+        CTimetableWindows::FrameOf(view)->showMaximized();
+        ASSERT_TRUE(CTimetableWindows::MainCaption().endsWith(QLatin1Char(']'))) << c.kind;
+        ASSERT_TRUE(c.book(Row(0), Col(0))) << c.kind;
+        ASSERT_EQ(Text(view, Row(0), Col(0)), c.text) << c.kind;
+        const QString booked = SlotAt(c.ownerColumn, owner, kPeriods[0], kDays[0]);
+
+        Select(view, Row(0), Col(0), Row(0), Col(0));
+        Press(view, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(SlotCount(), 0) << c.kind;
+        Select(view, Row(1), Col(2), Row(1), Col(2));
+        Press(view, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(SlotAt(c.ownerColumn, owner, kPeriods[2], kDays[1]), booked) << c.kind;
+        EXPECT_EQ(Text(view, Row(1), Col(2)), c.text) << c.kind;
+        EXPECT_TRUE(fake.messages.isEmpty()) << c.kind << fake.LastText().toStdString();
+        CloseAll();
+    }
 }
 
 }  // namespace
