@@ -176,6 +176,23 @@ TEST_F(TimetableClipboardTest, PasteNeedsAsManySelectedCellsAsWereCopied)
     }
 }
 
+TEST_F(TimetableClipboardTest, AMissingTimetableRowStopsThePasteWithTheErrorsDescription)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt));
+
+    Select(view, Row(1), Col(1), Row(1), Col(1));
+    Press(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Either BOF or EOF is True, or the current record has been deleted.")});
+    EXPECT_EQ(SlotCount(), 1);
+    EXPECT_EQ(Text(view, Row(1), Col(1)), QString());
+    EXPECT_FALSE(view->Grid()->GetAllowEdit());
+}
+
 TEST_F(TimetableClipboardTest, PasteGoesOnlyBackIntoTheWindowTheCellsCameFrom)
 {
     CSkedraView* klass = OpenClass1A();
