@@ -30,10 +30,10 @@ mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
-  cp -n fuzz/corpus/"$target"/* "$corpus"/
   echo "== fuzz_$target for ${seconds}s"
+  # New inputs go into the first folder; the seeds are only read.
   build-fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/findings/"$target"- "$corpus" 2>&1 | grep -v '^#[0-9]' || true
+    -artifact_prefix=build-fuzz/findings/"$target"- "$corpus" fuzz/corpus/"$target" 2>&1 | grep -v '^#[0-9]' || true
   if compgen -G "build-fuzz/findings/$target-*" > /dev/null; then
     echo "fuzz_$target found an input that breaks it:" build-fuzz/findings/"$target"-*
     exit 1
