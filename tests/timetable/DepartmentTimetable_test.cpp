@@ -1,0 +1,154 @@
+// The department timetable: the chosen tutors' bookings merged on one layout, its report
+// window, and what it refuses.
+#include "ReportWorld.h"
+
+#include "app/SkedraDoc.h"
+#include "timetable/DepartmentTimetable.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QMdiSubWindow>
+
+using namespace timetable_test;
+
+namespace {
+
+class DepartmentTimetableTest : public ReportWorld {
+protected:
+    CDepartmentTimetable::Outcome Build(const QStringList& tutors, const QString& department = QStringLiteral("Sales"))
+    {
+        return CDepartmentTimetable::OpenDepartmentTimetable({department, tutors});
+    }
+
+    CGridCtrl& ActiveGrid() { return *CTimetableWindows::GetActiveTimetableView()->Grid(); }
+    int WindowCount() const
+    {
+        int count = 0;
+        for (QMdiSubWindow* frame : area->subWindowList())
+            count += frame->isHidden() ? 0 : 1;
+        return count;
+    }
+};
+
+TEST_F(DepartmentTimetableTest, BookingsAtTheSameTimeShareACellInTheOrderOfTheTutors)
+{
+    Book(smith, class1A, roomR1, maths, kPeriods[0], kDays[0]);
+    Book(jones, class1B, roomR2, art, kPeriods[0], kDays[0]);
+    Book(jones, class1B, 1, 1, kPeriods[2], kDays[1]);   // no room, no subject
+    const QString smithLine = QStringLiteral("Smith,1A,R1,Maths");
+    const QString jonesLine = QStringLiteral("Jones,1B,R2,Art");
+    struct Case {
+        QStringList tutors;
+        QString cell;
+    };
+    // Jones has no timetable of his own: his bookings lie on Smith's days and periods.
+    const Case cases[] = {{{"Smith", "Jones"}, smithLine + "\n" + jonesLine},
+                          {{"Jones", "Smith"}, jonesLine + "\n" + smithLine}};
+    for (const Case& c : cases) {
+        CloseAll();
+        ASSERT_EQ(Build(c.tutors), CDepartmentTimetable::Outcome::Built);
+        CGridCtrl& grid = ActiveGrid();
+        EXPECT_EQ(grid.GetItemText(Row(0), Col(0)), c.cell);
+        EXPECT_EQ(grid.GetItemText(Row(1), Col(2)), QStringLiteral("Jones,1B,,"));
+        EXPECT_TRUE(grid.GetItemText(Row(0), Col(1)).isEmpty());
+        EXPECT_EQ(grid.GetCell(Row(0), Col(0))->GetFormat() & DT_WORDBREAK, static_cast<uint32_t>(DT_WORDBREAK));
+    }
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(DepartmentTimetableTest, TheWindowIsATitledReportLaidOutOnTheFirstTutorsTimetable)
+{
+    const int current = app->m_nTimetableId = classTt;
+    Book(smith, class1A, roomR1, maths, kPeriods[1], kDays[1]);
+    ASSERT_EQ(Build({"Jones", "Smith"}), CDepartmentTimetable::Outcome::Built);
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    ASSERT_NE(view, nullptr);
+    CGridCtrl& grid = *view->Grid();
+    EXPECT_EQ(grid.GetRowCount(), kDays.size() + 2);
+    EXPECT_EQ(grid.GetColumnCount(), kPeriods.size() + 1);
+    EXPECT_EQ(grid.GetItemText(0, 0), QStringLiteral("Hill College\n Sales"));
+    EXPECT_EQ(view->GetColumnTitle(2), kPeriods[1]);
+    EXPECT_EQ(view->GetRowTitle(Row(1)), kDays[1]);
+    EXPECT_EQ(grid.GetItemText(Row(1), Col(1)), QStringLiteral("Smith,1A,R1,Maths"));
+    EXPECT_EQ(view->GetDocument()->GetTitle(), QStringLiteral("Time Table For Sales "));
+    ASSERT_EQ(app->m_arrOpenTitles.size(), 1);
+    EXPECT_EQ(app->m_arrOpenTitles[0].m_strTitle, QStringLiteral("Time Table For Sales "));
+    EXPECT_TRUE(view->m_bReportMode);
+    ASSERT_FALSE(itemBarShown.isEmpty());
+    EXPECT_FALSE(itemBarShown.last());
+    const TimetableViewSettings settings = view->GetViewSettings();
+    EXPECT_EQ(settings.ViewBy, QStringLiteral("Tutor"));
+    EXPECT_EQ(settings.Name, QStringLiteral("Sales"));
+    EXPECT_EQ(settings.TutorId, smith);
+    EXPECT_EQ(settings.ClassId, 1);
+    EXPECT_EQ(settings.FixedRowHeight, 50);
+    EXPECT_EQ(app->m_nTimetableId, current);   // a report is never the current timetable
+}
+
+TEST_F(DepartmentTimetableTest, TimesTheLayoutDoesNotHaveAreLeftOutAndOtherSlotsGiveEmptyNames)
+{
+    Book(smith, class1A, roomR1, maths, QStringLiteral("13:00"), kDays[0]);
+    Book(smith, class1A, roomR1, maths, kPeriods[0], QStringLiteral("Sunday"));
+    Book(smith, 1, 1, 1, kPeriods[2], kDays[0], 2);   // a break of the tutor's own timetable
+    ASSERT_EQ(Build({"Smith"}), CDepartmentTimetable::Outcome::Built);
+    CGridCtrl& grid = ActiveGrid();
+    for (int d = 0; d < kDays.size(); ++d) {
+        for (int p = 0; p < kPeriods.size(); ++p) {
+            const QString expected = d == 0 && p == 2 ? QStringLiteral(",,,") : QString();
+            EXPECT_EQ(grid.GetItemText(Row(d), Col(p)), expected) << d << p;
+        }
+    }
+}
+
+TEST_F(DepartmentTimetableTest, WithoutABookingTheNewWindowGoesAndTheRefusalShows)
+{
+    const int brown = AddNamed("QX_TT_TUTOR_TB", QStringLiteral("Brown"));
+    Book(brown, class1A, roomR1, maths, kPeriods[0], kDays[0]);   // booked, but with no timetable
+    struct Case {
+        const char* name;
+        QStringList tutors;
+    };
+    const Case cases[] = {{"nobody booked", {"Smith", "Jones"}},
+                          {"only tutors without a timetable", {"Brown"}},
+                          {"an unknown name", {"Nobody"}}};
+    for (const Case& c : cases) {
+        fake.Clear();
+        EXPECT_EQ(Build(c.tutors), CDepartmentTimetable::Outcome::Refused) << c.name;
+        CloseAll();
+        EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("No Tutor Time Table to Display")}) << c.name;
+        EXPECT_EQ(area->subWindowList().size(), 0) << c.name;
+        EXPECT_TRUE(app->m_arrOpenTitles.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(DepartmentTimetableTest, BuildingTheSameDepartmentAgainBringsTheOpenWindowForwardUnchanged)
+{
+    Book(smith, class1A, roomR1, maths, kPeriods[0], kDays[0]);
+    ASSERT_EQ(Build({"Smith"}), CDepartmentTimetable::Outcome::Built);
+    CSkedraView* first = CTimetableWindows::GetActiveTimetableView();
+    Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    Book(jones, class1B, roomR2, art, kPeriods[0], kDays[0]);
+    ASSERT_EQ(Build({"Smith", "Jones"}), CDepartmentTimetable::Outcome::Built);
+    EXPECT_EQ(CTimetableWindows::GetActiveTimetableView(), first);
+    EXPECT_EQ(first->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith,1A,R1,Maths"));
+    EXPECT_EQ(WindowCount(), 2);
+}
+
+TEST_F(DepartmentTimetableTest, NamesAreJoinedAsTheyAre)
+{
+    CellItem item;
+    item.m_strTutor = QStringLiteral("A%1");
+    item.m_strClass = QStringLiteral("<b>");
+    item.m_strRoom = QStringLiteral("R, 2");
+    item.m_strSubject = QStringLiteral("%2%s");
+    EXPECT_EQ(CDepartmentTimetable::CellLine(item), QStringLiteral("A%1,<b>,R, 2,%2%s"));
+    EXPECT_EQ(CDepartmentTimetable::CellLine(CellItem()), QStringLiteral(",,,"));
+}
+
+TEST_F(DepartmentTimetableTest, AppendingWithoutAWindowDoesNothing)
+{
+    CDepartmentTimetable::AppendCellRecord(2, 1, CellItem());
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+}  // namespace
