@@ -9,6 +9,7 @@
 #include "support/AppFixture.h"
 #include "timetable/ItemBar.h"
 #include "wizards/CustomDaysDlg.h"
+#include "wizards/NewChooseDaysPage.h"
 #include "wizards/NewChooseClassPage.h"
 
 #include <QApplication>
@@ -236,7 +237,13 @@ void HostileText::DayGroupTitle(const QList<Hostile>& texts)
             dlg.show();
             return Outcome{text, {}};
         },
-        [&] { return dlg.m_strGroupTitle; });
+        [] {
+            // As the creation wizard's day page lists the groups.
+            CNewChooseDaysPage page;
+            page.FillDayGroups();
+            const int count = page.m_listGroups->count();
+            return count ? page.m_listGroups->item(count - 1)->text() : QString();
+        });
 }
 
 void HostileText::NameDialog(const QList<Hostile>& texts)
