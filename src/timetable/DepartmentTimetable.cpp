@@ -4,8 +4,8 @@
 #include "controls/grid/GridCtrl.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlFormat.h"
 #include "data/SqlText.h"
+#include "timetable/NameCache.h"
 #include "timetable/ReportWindow.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
@@ -59,24 +59,29 @@ Collected CollectBookings(const QStringList& tutors)
     return collected;
 }
 
-QString NameById(const char* table, int id)
-{
-    if (id == 1)
-        return {};
-    return CTimetableLoader::GetFirstName(FormatSql("SELECT * FROM %s WHERE ID = %d AND ID <> 1", {table, id}));
-}
-
-CellItem ItemOfBooking(const CTimetableSlot& slot)
+CellItem ItemOfBooking(const CTimetableSlot& slot, CNameCache& names)
 {
     CellItem item;
     if (slot.ClassID == 1)
         return item;   // not a class's booking: an empty line
-    item.m_strRoom = NameById("QX_TT_ROOM_TB", slot.RoomID);
-    item.m_strClass = NameById("QX_TT_CLASS_TB", slot.ClassID);
-    item.m_strSubject = NameById("QX_TT_SUBJECT_TB", slot.SubjectID);
-    item.m_strTutor = NameById("QX_TT_TUTOR_TB", slot.TutorID);
+    item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
+    item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
+    item.m_strSubject = names.Name("QX_TT_SUBJECT_TB", slot.SubjectID);
+    item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
     item.m_nKind = slot.SpecialID;
     return item;
+}
+
+void AppendLine(CGridCtrl& grid, int row, int column, const QString& line)
+{
+    const QString old = grid.GetItemText(row, column);
+    GridItem cell;
+    cell.row = row;
+    cell.col = column;
+    cell.mask = GRID_MASK_TEXT | GRID_MASK_FORMAT;
+    cell.strText = old.isEmpty() ? line : old + QLatin1Char('\n') + line;
+    cell.nFormat = DT_WORDBREAK;
+    grid.SetItem(&cell);
 }
 
 TimetableViewSettings DepartmentSettings(const QString& department, int tutorId)
@@ -134,13 +139,17 @@ QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const D
     view.SetViewSettings(DepartmentSettings(request.m_strDepartment, collected.bookings.constFirst().TutorID));
     const int days = static_cast<int>(titles.m_arrDayTitles.size());
     const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
+    CGridCtrl& grid = *view.Grid();
+    CNameCache names;
     for (const CTimetableSlot& slot : collected.bookings) {
         const int row = CTimetableLoader::FindRowByTitle(slot.DOW, days);
         const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);
         if (row < 0 || column < 0)
             continue;   // a time the layout timetable does not have
-        AppendCellRecord(row, column, ItemOfBooking(slot));
+        AppendLine(grid, row, column, CellLine(ItemOfBooking(slot, names)));
     }
+    // Sized once at the end rather than after every line: a large department has thousands.
+    grid.AutoSize();
     ReportWindow::Mark(view);
     return {};
 }
@@ -158,16 +167,8 @@ void CDepartmentTimetable::AppendCellRecord(int row, int column, const CellItem&
     if (!view || !view->Grid())
         return;
     try {
-        CGridCtrl& grid = *view->Grid();
-        const QString old = grid.GetItemText(row, column);
-        GridItem cell;
-        cell.row = row;
-        cell.col = column;
-        cell.mask = GRID_MASK_TEXT | GRID_MASK_FORMAT;
-        cell.strText = old.isEmpty() ? CellLine(item) : old + QLatin1Char('\n') + CellLine(item);
-        cell.nFormat = DT_WORDBREAK;
-        grid.SetItem(&cell);
-        grid.AutoSize();
+        AppendLine(*view->Grid(), row, column, CellLine(item));
+        view->Grid()->AutoSize();
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbDescription(e);
     }

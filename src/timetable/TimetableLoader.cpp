@@ -6,6 +6,7 @@
 #include "data/DbError.h"
 #include "data/SqlText.h"
 #include "timetable/CellText.h"
+#include "timetable/NameCache.h"
 #include "timetable/SkedraView.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableGrid.h"
@@ -13,7 +14,6 @@
 #include "timetable/TimetableViewSettings.h"
 #include "timetable/TimetableWindows.h"
 
-#include <QHash>
 
 namespace {
 
@@ -21,30 +21,7 @@ const QString kUnknownError = QStringLiteral("Unknown Error");
 constexpr int kUnsetWidth = 1065;    // the Width column's default: no size was stored
 constexpr int kUnsetHeight = 795;    // the Height column's default
 
-// The names of one load, each ID read once: a full timetable names the same few items
-// again and again.
-class NameCache {
-public:
-    QString Name(const char* table, int id)
-    {
-        if (id == 1)
-            return {};
-        const QString key = QString::fromLatin1(table) + QLatin1Char(':') + QString::number(id);
-        const auto found = m_names.constFind(key);
-        if (found != m_names.constEnd())
-            return *found;
-        const QString name = CTimetableLoader::GetFirstName(
-            FormatSql("SELECT * FROM %s WHERE ID = %d AND ID <> 1", {table, id}));
-        if (!name.isEmpty())
-            m_names.insert(key, name);
-        return name;
-    }
-
-private:
-    QHash<QString, QString> m_names;
-};
-
-CellItem ItemOfSlot(const CTimetableSlot& slot, const QString& kind, NameCache& names)
+CellItem ItemOfSlot(const CTimetableSlot& slot, const QString& kind, CNameCache& names)
 {
     CellItem item;
     if (kind == QLatin1String("Class")) {
@@ -105,7 +82,7 @@ void ApplyStoredSizes(CSkedraView& view, int timetableId, int days, int periods)
 
 void ShowSlots(const QList<CTimetableSlot>& bookings, const QString& kind, int days, int periods)
 {
-    NameCache names;
+    CNameCache names;
     for (const CTimetableSlot& slot : bookings) {
         const int row = CTimetableLoader::FindRowByTitle(slot.DOW, days);
         const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);

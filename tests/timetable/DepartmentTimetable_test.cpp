@@ -145,10 +145,18 @@ TEST_F(DepartmentTimetableTest, NamesAreJoinedAsTheyAre)
     EXPECT_EQ(CDepartmentTimetable::CellLine(CellItem()), QStringLiteral(",,,"));
 }
 
-TEST_F(DepartmentTimetableTest, AppendingWithoutAWindowDoesNothing)
+TEST_F(DepartmentTimetableTest, AppendingALineAddsItBelowTheCellsText)
 {
-    CDepartmentTimetable::AppendCellRecord(2, 1, CellItem());
+    CellItem item;
+    item.m_strTutor = QStringLiteral("Smith");
+    CDepartmentTimetable::AppendCellRecord(Row(0), Col(0), item);   // no window: nothing
     EXPECT_TRUE(fake.messages.isEmpty());
+    CSkedraView* view = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    ASSERT_NE(view, nullptr);
+    CDepartmentTimetable::AppendCellRecord(Row(1), Col(2), item);
+    item.m_strClass = QStringLiteral("1B");
+    CDepartmentTimetable::AppendCellRecord(Row(1), Col(2), item);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(2)), QStringLiteral("Smith,,,\nSmith,1B,,"));
 }
 
 }  // namespace
