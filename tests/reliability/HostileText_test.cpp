@@ -3,7 +3,9 @@
 // promises), or refused with the box's own message; no other row of the database changes.
 #include "app/NameCheck.h"
 #include "masterdata/AddEditDlg.h"
+#include "app/FolderBrowser.h"
 #include "masterdata/AddEditTutorDlg.h"
+#include "masterdata/GeneralSettingsPage.h"
 #include "masterdata/MasterNames.h"
 #include "reliability/DatabaseSnapshot.h"
 #include "support/AppFixture.h"
@@ -160,6 +162,7 @@ protected:
     void DayGroupTitle(const QList<Hostile>& texts);
     void NameDialog(const QList<Hostile>& texts);
     void TutorDialog(const QList<Hostile>& texts);
+    void BackupFolder(const QList<Hostile>& texts);
 };
 
 void HostileText::ItemBarEdits(const QList<Hostile>& texts)
@@ -306,6 +309,27 @@ void HostileText::TutorDialog(const QList<Hostile>& texts)
         });
 }
 
+// The backup folder's box is filled by the folder picker; a folder's name can hold anything.
+void HostileText::BackupFolder(const QList<Hostile>& texts)
+{
+    CGeneralSettingsPage page;
+    page.OnInitDialog();
+    CheckBox(
+        texts, "backup folder", QStringLiteral("QX_TT_DEFAULT_SETTINGS_TB"), {},
+        [&](const QString& text) {
+            fake.folders.push_back({CFolderBrowser::PathChosen, text});
+            page.OnBrowse();
+            page.OnApply();
+            return Outcome{text, {}};
+        },
+        [&] {
+            app->LoadDefaultSettings();
+            return app->m_Settings.m_strBackupPath;
+        },
+        // Storing replaces the table's one row; the delivered database has none.
+        [&] { db.Exec(QStringLiteral("delete from QX_TT_DEFAULT_SETTINGS_TB")); });
+}
+
 }  // namespace
 
 TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(HostileTexts()); }
@@ -313,6 +337,7 @@ TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(HostileText
 TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(HostileTexts()); }
 TEST_F(HostileText, AddAndEditNameDialog) { NameDialog(HostileTexts()); }
 TEST_F(HostileText, AddTutorDialog) { TutorDialog(HostileTexts()); }
+TEST_F(HostileText, BackupFolderOfTheGeneralSettings) { BackupFolder(HostileTexts()); }
 
 // Open fault of the statement texts: a NUL inside a quoted text ends the statement there,
 // so every box refuses such a text with the database's "unrecognized token". Enable once
@@ -324,4 +349,5 @@ TEST_F(HostileText, DISABLED_TextsWithANulAreTakenUpToTheNul)
     DayGroupTitle(NulTexts());
     NameDialog(NulTexts());
     TutorDialog(NulTexts());
+    BackupFolder(NulTexts());
 }
