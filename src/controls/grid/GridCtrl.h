@@ -227,18 +227,14 @@ public:
     virtual void OnEditCopy();
     virtual void OnEditPaste();
     virtual void OnEditSelectAll();
-    virtual void OnBeginPrinting(QPainter* pDC, GridPrintInfo* pInfo) { (void)pDC, (void)pInfo; }
-    virtual void OnPrint(QPainter* pDC, GridPrintInfo* pInfo) { (void)pDC, (void)pInfo; }
-    virtual void OnEndPrinting(QPainter* pDC, GridPrintInfo* pInfo) { (void)pDC, (void)pInfo; }
-    virtual void PrintRowCells(int nStartColumn, int nStopColumn, int row, QRect& rect,
-                               QPainter* pDC)
-    {
-        (void)nStartColumn, (void)nStopColumn, (void)row, (void)rect, (void)pDC;
-    }
-    virtual void PrintColumnHeadings(QPainter* pDC, GridPrintInfo* pInfo) { (void)pDC, (void)pInfo; }
-    virtual void PrintHeader(QPainter* pDC, GridPrintInfo* pInfo) { (void)pDC, (void)pInfo; }
-    virtual void PrintFooter(QPainter* pDC, GridPrintInfo* pInfo) { (void)pDC, (void)pInfo; }
-    virtual void PrintRowHeadings(QPainter* pDC, GridPrintInfo* pInfo) { (void)pDC, (void)pInfo; }
+    virtual void OnBeginPrinting(QPainter* pDC, GridPrintInfo* pInfo);
+    virtual void OnPrint(QPainter* pDC, GridPrintInfo* pInfo);
+    virtual void OnEndPrinting(QPainter* pDC, GridPrintInfo* pInfo);
+    virtual void PrintRowCells(int nStartColumn, int nStopColumn, int row, QRect& rect, QPainter* pDC);
+    virtual void PrintColumnHeadings(QPainter* pDC, GridPrintInfo* pInfo);
+    virtual void PrintHeader(QPainter* pDC, GridPrintInfo* pInfo);
+    virtual void PrintFooter(QPainter* pDC, GridPrintInfo* pInfo);
+    virtual void PrintRowHeadings(QPainter* pDC, GridPrintInfo* pInfo);
     virtual QPixmap CreateDragImage(QSize* pSize);
     virtual void OnFixedColumnClick(GridCellPos& cell);
     virtual void OnFixedRowClick(GridCellPos& cell);

@@ -399,7 +399,6 @@ void CGridCtrl::SetPrintMargins(int nHeaderHeight, int nFooterHeight, int nLeftM
     keep(m_nGap, nGap);
 }
 
-void CGridCtrl::Print(QPrinter*) {}
 
 void CGridCtrl::SetGridLines(int nWhichLines)
 {

@@ -21,33 +21,10 @@
 
 namespace {
 
-// The grid with its print steps handed to the printing functions.
+// The grid itself; the test only looks at its print font.
 class PrintableGrid : public CGridCtrl {
 public:
     using CGridCtrl::CGridCtrl;
-    void OnBeginPrinting(QPainter* dc, GridPrintInfo* info) override
-    {
-        GridPrint::OnBeginPrinting(*this, m_printerFont, dc, info);
-    }
-    void OnPrint(QPainter* dc, GridPrintInfo* info) override
-    {
-        GridPrint::OnPrint(*this, m_printerFont, dc, info);
-    }
-    void OnEndPrinting(QPainter*, GridPrintInfo*) override { GridPrint::OnEndPrinting(m_printerFont); }
-    void PrintRowCells(int first, int stop, int row, QRect& rect, QPainter* dc) override
-    {
-        GridPrint::PrintRowCells(*this, first, stop, row, rect, dc);
-    }
-    void PrintColumnHeadings(QPainter* dc, GridPrintInfo* info) override
-    {
-        GridPrint::PrintColumnHeadings(*this, dc, info);
-    }
-    void PrintHeader(QPainter* dc, GridPrintInfo* info) override { GridPrint::PrintHeader(*this, dc, info); }
-    void PrintFooter(QPainter* dc, GridPrintInfo* info) override { GridPrint::PrintFooter(*this, dc, info); }
-    void PrintRowHeadings(QPainter* dc, GridPrintInfo* info) override
-    {
-        GridPrint::PrintRowHeadings(*this, dc, info);
-    }
     bool HasPrintFont() const { return m_printerFont != QFont(); }
 };
 
