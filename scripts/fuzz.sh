@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${SKEDRA_FUZZ_SECONDS:-300}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(paste_text period_duration normalize_name stored_shortcuts)
+[ ${#targets[@]} -gt 0 ] || targets=(paste_text timetable_paste period_duration normalize_name stored_shortcuts)
 
 missing=()
 for p in clang libclang-rt-14-dev; do
