@@ -161,4 +161,13 @@ TEST_F(DepartmentReportDlgTest, ARefusedBuildClosesTheDialogWithoutRememberingTh
     EXPECT_EQ(CDepartmentReportDlg::GetDefaultDepartmentName(), QStringLiteral("Science"));
 }
 
+TEST_F(DepartmentReportDlgTest, AListThatCannotBeReadShowsTheDatabasesWords)
+{
+    db.Exec(QStringLiteral("DROP TABLE QX_TT_TUTOR_TB"));
+    auto dialog = Show();
+    EXPECT_EQ(dialog->m_listTutors->count(), 0);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.LastText().contains(QStringLiteral("QX_TT_TUTOR_TB"))) << fake.LastText().toStdString();
+}
+
 }  // namespace

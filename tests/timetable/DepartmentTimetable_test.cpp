@@ -114,11 +114,20 @@ TEST_F(DepartmentTimetableTest, WithoutABookingTheNewWindowGoesAndTheRefusalShow
     for (const Case& c : cases) {
         fake.Clear();
         EXPECT_EQ(Build(c.tutors), CDepartmentTimetable::Outcome::Refused) << c.name;
-        CloseAll();
         EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("No Tutor Time Table to Display")}) << c.name;
-        EXPECT_EQ(area->subWindowList().size(), 0) << c.name;
+        EXPECT_EQ(WindowCount(), 0) << c.name;
         EXPECT_TRUE(app->m_arrOpenTitles.isEmpty()) << c.name;
     }
+}
+
+TEST_F(DepartmentTimetableTest, TitlesThatCannotBeReadLeaveNoPlaceholderWindow)
+{
+    Book(smith, class1A, roomR1, maths, kPeriods[0], kDays[0]);
+    db.Exec(QStringLiteral("DROP TABLE QX_TT_XTITLE_TB"));
+    Build({"Smith"});
+    EXPECT_EQ(fake.messages.size(), 1);   // the database's own words
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
 }
 
 TEST_F(DepartmentTimetableTest, BuildingTheSameDepartmentAgainBringsTheOpenWindowForwardUnchanged)
