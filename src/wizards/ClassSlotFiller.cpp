@@ -80,12 +80,14 @@ ClassCell ReadCell(int classId, int row, int column)
     return {App().m_nTimetableId, classId, CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)};
 }
 
-// Any slot row of any timetable that books the item at the cell's time.
+// Any slot row of any timetable that books the item at the cell's time, other than the
+// class's own row there: that is the booking being written, and a tutor or room it already
+// holds (a cell filled over in overwrite mode) is no clash with itself.
 bool BookedAt(const Dimension& dimension, int id, const ClassCell& cell)
 {
     CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s'", dimension.column, id,
-            QuoteSqlString(cell.period), QuoteSqlString(cell.day));
+    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s' AND ClassID <> %d",
+            dimension.column, id, QuoteSqlString(cell.period), QuoteSqlString(cell.day), cell.classId);
     return !rs.IsEOF();
 }
 

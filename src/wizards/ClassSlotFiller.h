@@ -2,9 +2,10 @@
 // The cell writer of auto-fill: puts one named subject, tutor or room into one cell of the
 // current class timetable and writes the class's slot row at that day and period.
 //
-// The tutor and room writers refuse what placement refuses: a tutor or room already booked
-// at that time in any timetable (code 1 in the application's m_AutoFill.m_nResult) and a
-// tutor who does not teach the cell's subject (code 2); the subject writer tests nothing.
+// The tutor and room writers refuse what placement refuses: a tutor or room booked or
+// marked at that time in any other booking than the cell's own (code 1 in the
+// application's m_AutoFill.m_nResult) and a tutor who does not teach the cell's subject
+// (code 2); the subject writer tests nothing.
 // Unlike placement, the other lines of the cell follow the auto-fill group-by, so the line
 // of a pass that has not run yet stays blank.
 #include <QString>

@@ -204,6 +204,22 @@ TEST_F(AutoFillRunTest, RunOrdersThePassesByGroupBySoNoLineIsLeftBlank)
     }
 }
 
+TEST_F(AutoFillRunTest, OverwritingWithTheSameChoicesGivesTheSameTimetable)
+{
+    ASSERT_NE(OpenClass(), nullptr);
+    Choose(CAutoFillRun::kFillOverwrite, {"Maths", "Maths"}, {"R1"}, {"Smith"});
+    run.RunAutoFill();
+    const QStringList first = AllCells();
+    ASSERT_EQ(first.first(), QStringLiteral("Smith\nMaths\nR1"));
+    Settings().m_nResult = 0;
+    run.RunAutoFill();
+    EXPECT_EQ(AllCells(), first) << "the cell's own booking is no clash with itself";
+    EXPECT_EQ(Settings().m_nResult, 0);
+    CloseAll();
+    ASSERT_NE(OpenClass(), nullptr);
+    EXPECT_EQ(AllCells(), first) << "what the window showed is what was stored";
+}
+
 TEST_F(AutoFillRunTest, PassesWithoutAnOpenWindowWriteNothing)
 {
     Choose(CAutoFillRun::kFillOverwrite, {"Maths"}, {"R1"}, {"Smith"});
