@@ -312,6 +312,24 @@ TEST_F(ManagePageTest, DeletingASubjectOrATutorKeepsEveryBookingWithThePlacehold
     EXPECT_EQ(Count("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB"), 1) << "Smith teaches Maths only";
 }
 
+TEST_F(ManagePageTest, NamesWithQuotesAndPercentSignsAreDeletedLikeAnyOther)
+{
+    const int odd = AddNamed("QX_TT_CLASS_TB", "50% O'Hara's %s");
+    AddTimetable("Class", "Odd Form", "ClassID", odd);
+    AddSlot(maths, odd, jones, roomHall, "09:00", "Tuesday");
+    Show(ItemBarSection::Class);
+    page->m_lstNames->setCurrentRow(Names(page->m_lstNames).indexOf("50% O'Hara's %s"));
+    fake.answers.push_back(Answer::Yes);
+    page->DeleteButton()->click();
+
+    EXPECT_EQ(fake.messages.size(), 1) << fake.LastText().toStdString();
+    EXPECT_EQ(Names(page->m_lstNames), QStringList({"1A", "2B"}));
+    EXPECT_EQ(Count(QStringLiteral("QX_TT_CLASS_TB where ID=%1").arg(odd)), 0);
+    EXPECT_EQ(Count(QStringLiteral("QX_TT_SLOT_TB where ClassID=%1").arg(odd)), 0);
+    EXPECT_EQ(Count("QX_TT_TIMETABLEVIEW_TB where Name='Odd Form'"), 0);
+    EXPECT_EQ(Count("QX_TT_SLOT_TB"), 3);
+}
+
 TEST_F(ManagePageTest, DeletingTheLastEntryLeavesTheListEmpty)
 {
     db.Exec("delete from QX_TT_TIMETABLEVIEW_TB");
