@@ -189,10 +189,10 @@ void CMDIClientWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     const QRect area = viewport()->rect();
-    if (m_picture.isNull()) {
-        painter.fillRect(area, m_brush);
+    // The colour first in every mode: a picture may have transparent parts.
+    painter.fillRect(area, m_brush);
+    if (m_picture.isNull())
         return;
-    }
     switch (m_nDisplayType) {
     case kTile:
         painter.drawTiledPixmap(area, m_picture);
@@ -201,7 +201,6 @@ void CMDIClientWnd::paintEvent(QPaintEvent*)
         painter.drawPixmap(area, m_picture);
         break;
     default:
-        painter.fillRect(area, m_brush);
         painter.drawPixmap((area.width() - m_picture.width()) / 2, (area.height() - m_picture.height()) / 2,
                            m_picture);
         break;

@@ -5,6 +5,8 @@
 #include "mainframe/ViewManager.h"
 #include "mainframe/ViewTabCtrl.h"
 #include "data/ProfileStore.h"
+#include "resource.h"
+#include "support/TempSettings.h"
 
 #include <QMouseEvent>
 
@@ -175,4 +177,47 @@ TEST_F(ClientAreaTest, AnEmptyIconListShowsThePictureCentredOnTheColour)
     const QPoint onShot((shot.width() - picture.width()) / 2 + inPicture.x(),
                         (shot.height() - picture.height()) / 2 + inPicture.y());
     EXPECT_NE(QColor(shot.pixel(onShot)), QColor(0, 128, 0));
+}
+
+TEST(ClientAreaPainting, TheBackgroundPictureIsTiledCentredOrStretchedOnTheColour)
+{
+    TempSettings ini;
+    CMDIClientWnd client;
+    client.resize(900, 700);
+    client.SetBackColour(RGBRef(0, 128, 0));
+    ASSERT_TRUE(client.SetBackgroundBitmap(IDB_BACKGROUND));
+    ASSERT_EQ(client.BackgroundPicture().size(), QSize(420, 300));
+    client.show();
+    struct Case {
+        int type;
+        QPoint at;
+        bool colourOnly;   // true where no part of the picture lies
+    };
+    const Case cases[] = {
+        {CMDIClientWnd::kTile, {482, 100}, false},     // the second tile's logo
+        {CMDIClientWnd::kTile, {450, 350}, true},      // a clear corner of a tile
+        {CMDIClientWnd::kCentre, {482, 100}, true},    // above the centred picture
+        {CMDIClientWnd::kCentre, {450, 350}, false},   // its middle
+        {CMDIClientWnd::kStretch, {482, 100}, false},  // the stretched logo
+        {CMDIClientWnd::kStretch, {20, 100}, true},    // left of the stretched logo
+    };
+    for (const Case& c : cases) {
+        client.SetDisplayType(c.type);
+        const QImage shot = client.viewport()->grab().toImage();
+        const bool green = QColor(shot.pixel(c.at)) == QColor(0, 128, 0);
+        EXPECT_EQ(green, c.colourOnly) << "type " << c.type << " at " << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST(ClientAreaPainting, AMissingPictureLeavesTheColourAlone)
+{
+    TempSettings ini;
+    CMDIClientWnd client;
+    client.resize(400, 300);
+    client.SetBackColour(RGBRef(200, 10, 10));
+    EXPECT_FALSE(client.SetBackgroundBitmap(9999));
+    EXPECT_TRUE(client.BackgroundPicture().isNull());
+    client.show();
+    const QImage shot = client.viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(200, 150)), QColor(200, 10, 10));
 }
