@@ -65,6 +65,8 @@ TEST_F(ClientAreaTest, DoubleClickOnAnIconOpensItsTimetableOnce)
     QApplication::processEvents();
     ASSERT_EQ(Client().subWindowList().size(), 1);
     EXPECT_EQ(Client().subWindowList()[0]->windowTitle(), QStringLiteral("Time Table For Tutor Ann Lee"));
+    const QObjectList stacking = Client().viewport()->children();   // bottom first
+    EXPECT_LT(stacking.indexOf(list), stacking.indexOf(Client().subWindowList()[0])) << "the list stays behind";
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text() == QLatin1String("Lab"))
             list->setCurrentRow(i);
