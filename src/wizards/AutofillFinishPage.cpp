@@ -34,8 +34,15 @@ CAutofillFinishPage::CAutofillFinishPage(QWidget* parent)
     Content()->addWidget(new CTextLabel(QStringLiteral("Click Finish to Autofill your timetable"), this));
     Content()->addStretch(1);
 
-    connect(m_radioAvailable, &QRadioButton::clicked, this, &CAutofillFinishPage::OnFillAvailable);
-    connect(m_radioOverwrite, &QRadioButton::clicked, this, &CAutofillFinishPage::OnFillOverwrite);
+    // Checked by a click or by the arrow keys within the group.
+    connect(m_radioAvailable, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            OnFillAvailable();
+    });
+    connect(m_radioOverwrite, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            OnFillOverwrite();
+    });
     connect(m_cmbGroupBy, &QComboBox::activated, this, &CAutofillFinishPage::OnSelChangeGroupBy);
 }
 
