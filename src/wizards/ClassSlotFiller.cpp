@@ -11,14 +11,15 @@
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableWindows.h"
+#include "wizards/AutoFillRun.h"
 
 #include <optional>
 
 namespace {
 
 const QString kInvalidTimetable = QStringLiteral("Invalid TimeTable...Cannot be Updated");
-constexpr int kGroupByRoom = 1;
-constexpr int kGroupByTutor = 3;
+constexpr int kGroupByRoom = CAutoFillRun::kGroupByRoom;
+constexpr int kGroupByTutor = CAutoFillRun::kGroupByTutor;
 
 // A master table and the slot column that holds its IDs.
 struct Dimension {
@@ -51,8 +52,7 @@ std::optional<int> ClassOfCurrentTimetable()
     return rs.GetInt(QStringLiteral("ClassID"));
 }
 
-// A cell is written only into an editable class timetable window, and only for a real
-// class: the placeholder class would collect bookings that belong to no one.
+// A cell is written only into an editable class timetable window.
 bool ClassWindowActive()
 {
     const CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
@@ -156,7 +156,8 @@ struct ClassItem {
 };
 
 // The first steps of the tutor and room writers: the current timetable's row (its absence
-// is told), an active class window and a real class, then the item's ID.
+// is told), an active class window and a real class (the placeholder class would collect
+// bookings that belong to no one), then the item's ID.
 std::optional<ClassItem> PrepareItem(const Dimension& dimension, const QString& name)
 {
     const std::optional<int> classId = ClassOfCurrentTimetable();
