@@ -220,6 +220,20 @@ TEST_F(AutoFillRunTest, OverwritingWithTheSameChoicesGivesTheSameTimetable)
     EXPECT_EQ(AllCells(), first) << "what the window showed is what was stored";
 }
 
+TEST_F(AutoFillRunTest, NamesWithQuotesAndPercentSignsAreWrittenAsTyped)
+{
+    const int subject = AddNamed("QX_TT_SUBJECT_TB", QStringLiteral("Pupils' 100% Art"));
+    const int room = AddNamed("QX_TT_ROOM_TB", QStringLiteral("Lab '3' %s"));
+    const int tutor = AddNamed("QX_TT_TUTOR_TB", QStringLiteral("O'Brien"));
+    Teaches(tutor, subject);
+    ASSERT_NE(OpenClass(), nullptr);
+    Choose(CAutoFillRun::kFillFree, {"Pupils' 100% Art"}, {"Lab '3' %s"}, {"O'Brien"});
+    run.RunAutoFill();
+    EXPECT_EQ(Cell(Row(0), Col(0)), QStringLiteral("O'Brien\nPupils' 100% Art\nLab '3' %s"));
+    EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,%3,%4,45,5").arg(subject).arg(class1A).arg(tutor).arg(room));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
 TEST_F(AutoFillRunTest, PassesWithoutAnOpenWindowWriteNothing)
 {
     Choose(CAutoFillRun::kFillOverwrite, {"Maths"}, {"R1"}, {"Smith"});
