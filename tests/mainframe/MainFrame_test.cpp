@@ -67,6 +67,19 @@ TEST_F(MainFrameTest, MenusSwapOnFirstWindowAndLastClosedAndCaptionFollows)
     QApplication::processEvents();
     frame->OnIdleUpdate();
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra - [Time Table For Tutor Ann Lee]"));
+    // Qt decorates a maximised child's caption itself; ours must settle, not chase it.
+    int changes = 0;
+    QObject::connect(frame.get(), &QWidget::windowTitleChanged, [&changes] { ++changes; });
+    for (int pass = 0; pass < 5; ++pass) {
+        QApplication::processEvents();
+        frame->OnIdleUpdate();
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra - [Time Table For Tutor Ann Lee]"));
+    frame->m_wndMDIClient->currentSubWindow()->showNormal();
+    QApplication::processEvents();
+    frame->OnIdleUpdate();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra - Time Table For Tutor Ann Lee"));
     CloseAll();
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&View", "Set&up", "&Tools", "&Help"}));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Skedra"));
