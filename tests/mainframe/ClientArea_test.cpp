@@ -8,6 +8,8 @@
 #include "resource.h"
 #include "support/TempSettings.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -36,6 +38,15 @@ TEST_F(ClientAreaTest, IconListHoldsTheSavedTimetablesInReverseOrder)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->m_strViewBy, app->m_arrTimetables[0].m_strViewBy);
     EXPECT_EQ(record->m_nOwnerId, app->m_arrTimetables[0].m_nOwnerId);
+}
+
+TEST_F(ClientAreaTest, TabInTheIconListMovesToTheSubjectEdit)
+{
+    CTimeTableListCtrl* list = Client().TimetableList();
+    list->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(list, &tab);
+    EXPECT_EQ(QApplication::focusWidget(), app->m_pItemBar->m_editSubject);
 }
 
 TEST_F(ClientAreaTest, EntriesOfAnotherKindGetNoIconAndClearingIconsKeepsRecords)
