@@ -56,6 +56,8 @@ void CAutoFillRun::OnAutoFill(QWidget* parent)
             RunAutoFill();
     } catch (const CDbError& error) {
         CSkedraApp::Get().ShowDbDescription(error);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
     }
 }
 
