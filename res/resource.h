@@ -14,6 +14,19 @@ constexpr int IDC_TIMETABLE_LIST = 1234;    // the client area's timetable icon 
 constexpr int IDW_TABS_BAR = 101;           // the tab bar of open timetables
 constexpr int IDC_VIEW_TABS = 1005;
 constexpr int IDW_ITEM_BAR = 123;           // the docked item bar
+constexpr int IDD_ABOUTBOX = 100;           // About Skedra
+constexpr int IDC_CREDITS = 1041;
+constexpr int IDC_MAKER_SITE = 1042;
+constexpr int IDC_PRODUCT_SITE = 1043;
+constexpr int IDD_TIP = 216;                // Tip of the Day
+constexpr int IDB_LIGHTBULB = 215;
+constexpr int IDC_TIP_AREA = 1000;
+constexpr int IDC_TIP_STARTUP = 1001;
+constexpr int IDC_NEXT_TIP = 1002;
+constexpr int IDC_TIP_STRING = 1004;
+constexpr int IDS_TIP_DID_YOU_KNOW = 219;
+constexpr int IDS_TIP_FILE_ABSENT = 220;
+constexpr int IDS_TIP_FILE_TROUBLE = 221;
 
 // Strings.
 constexpr int IDS_SOCKETS_INIT_FAILED = 104;
