@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${SKEDRA_FUZZ_SECONDS:-300}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(paste_text timetable_paste period_duration normalize_name stored_shortcuts)
+[ ${#targets[@]} -gt 0 ] || targets=(paste_text timetable_paste period_duration normalize_name stored_shortcuts tips_file)
 
 missing=()
 for p in clang libclang-rt-14-dev; do
@@ -28,6 +28,10 @@ cmake --build build-fuzz -j"$(nproc)"
 
 mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
+  if [ ! -x build-fuzz/fuzz_"$target" ]; then
+    echo "== fuzz_$target is not built here (its source is not in the tree)"
+    continue
+  fi
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   echo "== fuzz_$target for ${seconds}s"
