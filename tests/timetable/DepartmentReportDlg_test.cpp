@@ -3,6 +3,7 @@
 #include "ReportWorld.h"
 
 #include "data/ProfileStore.h"
+#include "app/SkedraDoc.h"
 #include "timetable/DepartmentReportDlg.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableWindows.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace timetable_test;
 
@@ -159,6 +161,26 @@ TEST_F(DepartmentReportDlgTest, ARefusedBuildClosesTheDialogWithoutRememberingTh
     EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("No Tutor Time Table to Display")});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(CDepartmentReportDlg::GetDefaultDepartmentName(), QStringLiteral("Science"));
+}
+
+TEST_F(DepartmentReportDlgTest, TheCommandRunsTheDialogModally)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<CDepartmentReportDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        dialog->m_editDepartment->clear();
+        Type(dialog->m_editDepartment, QStringLiteral("Sales"));
+        Key(dialog->m_chkSelectAll, Qt::Key_Space, QStringLiteral(" "));
+        Click(OkButton(*dialog));
+    });
+    CDepartmentReportDlg::Run(nullptr);
+    EXPECT_TRUE(seen);
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDocument()->GetTitle(), QStringLiteral("Time Table For Sales "));
 }
 
 TEST_F(DepartmentReportDlgTest, AListThatCannotBeReadShowsTheDatabasesWords)
