@@ -1,0 +1,233 @@
+#include "timetable/FindReplace.h"
+
+#include "app/SkedraApp.h"
+#include "data/DbError.h"
+#include "platform/PlatformServices.h"
+#include "timetable/CellText.h"
+#include "timetable/FindDlg.h"
+#include "timetable/Placement.h"
+#include "timetable/ReplaceDlg.h"
+#include "timetable/SkedraView.h"
+#include "timetable/SlotWriter.h"
+#include "timetable/TimetableGrid.h"
+#include "timetable/TimetableLookups.h"
+#include "timetable/TimetableMessage.h"
+#include "timetable/TimetableWindows.h"
+
+namespace {
+
+constexpr int kFirstDayRow = 2;
+constexpr int kFirstPeriodColumn = 1;
+constexpr int kClashCode = 1;
+constexpr int kNotTeachingCode = 2;
+
+const QString kUnknownError = QStringLiteral("Unknown error");
+
+QString LineText(const CellText::Lines& lines, CFindReplace::Line line)
+{
+    switch (line) {
+    case CFindReplace::Line::First: return lines.first;
+    case CFindReplace::Line::Second: return lines.second;
+    case CFindReplace::Line::Rest: return lines.third;
+    }
+    return {};
+}
+
+// Visits the booked cells, row by row from the first day, until the visitor returns true.
+template <typename Visit>
+bool ForEachFilledCell(const CGridCtrl& grid, Visit&& visit)
+{
+    for (int row = kFirstDayRow; row < grid.GetRowCount(); ++row) {
+        for (int column = kFirstPeriodColumn; column < grid.GetColumnCount(); ++column) {
+            const QString text = grid.GetItemText(row, column);
+            if (!text.isEmpty() && visit(row, column, text))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The timetable kind the Replace dialog offers kinds for: a report window offers none.
+QString ReplaceableKind()
+{
+    if (!CTimetableWindows::GetActiveTimetableView() || CTimetableWindows::IsReportActive())
+        return {};
+    return CTimetableWindows::GetViewSettings().ViewBy;
+}
+
+}  // namespace
+
+void CFindReplace::OnEditFind(QWidget* parent)
+{
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    CFindDlg dialog(view ? static_cast<QWidget*>(view) : parent);
+    if (dialog.exec() != QDialog::Accepted || !view || !view->Grid())
+        return;
+    CFindReplace(*view).Find(dialog.m_strFind);
+}
+
+void CFindReplace::OnEditReplace(QWidget* parent)
+{
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    CReplaceDlg dialog(ReplaceableKind(), view ? static_cast<QWidget*>(view) : parent);
+    if (dialog.exec() != QDialog::Accepted || !view || !view->Grid())
+        return;
+    CFindReplace(*view).Replace(dialog.m_strKind, dialog.m_strFind, dialog.m_strReplace);
+}
+
+std::optional<CFindReplace::Line> CFindReplace::LineOf(const QString& itemKind, const QString& timetableKind)
+{
+    const bool classKind = timetableKind == QLatin1String("Class");
+    const bool tutorKind = timetableKind == QLatin1String("Tutor");
+    const bool roomKind = timetableKind == QLatin1String("Room");
+    if (itemKind == QLatin1String("Subject"))
+        return Line::Second;
+    if (itemKind == QLatin1String("Tutor") && (classKind || roomKind))
+        return Line::First;
+    if (itemKind == QLatin1String("Room") && (classKind || tutorKind))
+        return Line::Rest;
+    if (itemKind == QLatin1String("Class") && roomKind)
+        return Line::Rest;
+    if (itemKind == QLatin1String("Class") && tutorKind)
+        return Line::First;
+    return std::nullopt;
+}
+
+CFindReplace::CFindReplace(CSkedraView& view) : m_view(view) {}
+
+bool CFindReplace::Find(const QString& text)
+{
+    CTimetableGrid* grid = m_view.Grid();
+    if (!grid)
+        return false;
+    try {
+        const QString wanted = text.toCaseFolded();
+        const auto matches = [&wanted](int, int, const QString& cellText) {
+            const CellText::Lines lines = CellText::Split(cellText);
+            return lines.first.toCaseFolded() == wanted || lines.second.toCaseFolded() == wanted
+                   || lines.third.toCaseFolded() == wanted;
+        };
+        GridCellPos found;
+        const bool any = ForEachFilledCell(*grid, [&](int row, int column, const QString& cellText) {
+            if (!matches(row, column, cellText))
+                return false;
+            found = {row, column};
+            return true;
+        });
+        if (any) {
+            grid->SetSelectedRange(found.row, found.col, found.row, found.col, true);
+            grid->EnsureVisible(found);
+            return true;
+        }
+        Platform::Message(QStringLiteral("Cannot Find \"%1\"").arg(text), Platform::Icon::Information,
+                          Platform::Buttons::Ok, &m_view);
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbMessage(e);
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+    return false;
+}
+
+void CFindReplace::Replace(const QString& itemKind, const QString& find, const QString& replace)
+{
+    if (itemKind == QLatin1String("Class"))
+        ReplaceClass(find, replace);
+    else if (itemKind == QLatin1String("Tutor"))
+        ReplaceTutor(find, replace);
+    else if (itemKind == QLatin1String("Room"))
+        ReplaceRoom(find, replace);
+    else if (itemKind == QLatin1String("Subject"))
+        ReplaceSubject(find, replace);
+    ReportRefusedCells(itemKind);
+}
+
+bool CFindReplace::ReplaceTutor(const QString& find, const QString& replace)
+{
+    return ReplaceItems(QStringLiteral("Tutor"), &CPlacement::PlaceTutor, find, replace);
+}
+
+bool CFindReplace::ReplaceRoom(const QString& find, const QString& replace)
+{
+    return ReplaceItems(QStringLiteral("Room"), &CPlacement::PlaceRoom, find, replace);
+}
+
+bool CFindReplace::ReplaceClass(const QString& find, const QString& replace)
+{
+    return ReplaceItems(QStringLiteral("Class"), &CPlacement::PlaceClass, find, replace);
+}
+
+bool CFindReplace::ReplaceSubject(const QString& find, const QString& replace)
+{
+    return ReplaceItems(QStringLiteral("Subject"), &CPlacement::PlaceSubject, find, replace);
+}
+
+bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QString& find,
+                                const QString& replace)
+{
+    CSkedraApp& app = CSkedraApp::Get();
+    m_view.m_arrRefusedCells.clear();
+    CTimetableGrid* grid = m_view.Grid();
+    if (!grid)
+        return true;
+    // The code of the last refused cell is the one reported; a code left by an earlier
+    // paste or auto-fill is not.
+    int refusalCode = 0;
+    try {
+        const std::optional<Line> line = LineOf(itemKind, CTimetableLookups::GetTimetableViewBy(app.m_nTimetableId));
+        if (line) {
+            ForEachFilledCell(*grid, [&](int row, int column, const QString& text) {
+                if (LineText(CellText::Split(text), *line) != find)
+                    return false;
+                app.m_AutoFill.m_nResult = 0;
+                if (!ReplaceCell(place, replace, row, column)) {
+                    m_view.m_arrRefusedCells.append({row, column});
+                    if (app.m_AutoFill.m_nResult != 0)
+                        refusalCode = app.m_AutoFill.m_nResult;
+                }
+                return false;
+            });
+        }
+        app.m_AutoFill.m_nResult = refusalCode;
+        return true;
+    } catch (const CDbError& e) {
+        app.ShowDbMessage(e);
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+    app.m_AutoFill.m_nResult = refusalCode;
+    return false;
+}
+
+bool CFindReplace::ReplaceCell(PlaceFn place, const QString& replace, int row, int column)
+{
+    // The placement shows its item in the focus cell, so the focus moves to the cell first
+    // and goes back where it was when the cell is refused.
+    CTimetableGrid* grid = m_view.Grid();
+    const GridCellPos previous = grid->GetFocusCell();
+    grid->SetFocusCell(row, column);
+    if (!place(replace, row, column)) {
+        grid->SetFocusCell(previous);
+        return false;
+    }
+    CSlotWriter::ShowCellItem();
+    return true;
+}
+
+void CFindReplace::ReportRefusedCells(const QString& itemKind)
+{
+    if (m_view.m_arrRefusedCells.isEmpty())
+        return;
+    QString cells;
+    for (const GridCellPos& cell : m_view.m_arrRefusedCells)
+        cells += QStringLiteral("%1,%2   ").arg(cell.row).arg(cell.col);
+    int& code = CSkedraApp::Get().m_AutoFill.m_nResult;
+    if (code == kClashCode)
+        TimetableMessage::Show(QStringLiteral("There is a clash for the %1 \nin %2 Cell(s)").arg(itemKind, cells));
+    else if (code == kNotTeachingCode)
+        Platform::Message(QStringLiteral("The tutor is not teaching this subject"), Platform::Icon::Information,
+                          Platform::Buttons::Ok, CSkedraApp::Get().MessageOwner());
+    else
+        return;
+    code = 0;
+}

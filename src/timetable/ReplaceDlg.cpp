@@ -1,0 +1,143 @@
+#include "timetable/ReplaceDlg.h"
+
+#include "app/SkedraApp.h"
+#include "data/AdoRecordset.h"
+#include "data/DbError.h"
+#include "platform/PlatformServices.h"
+#include "timetable/CellText.h"
+#include "timetable/TimetableDialogs.h"
+#include "timetable/TimetableMessage.h"
+#include "wizards/ListSearch.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kKindComboId = 1076;
+constexpr int kFindListId = 1074;
+constexpr int kReplaceListId = 1075;
+
+const QString kUnknownError = QStringLiteral("Unknown Error");
+
+// The master table that lists the names of a kind; empty for any other text.
+QString TableOfKind(const QString& kind)
+{
+    if (kind == QLatin1String("Subject"))
+        return QStringLiteral("QX_TT_SUBJECT_TB");
+    return CellText::OwnerTable(kind);
+}
+
+QListWidget* NameList(QWidget* parent, int id)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::number(id));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+}  // namespace
+
+using TimetableDialogs::PlainLabel;
+
+CReplaceDlg::CReplaceDlg(const QString& timetableKind, QWidget* parent)
+    : QDialog(parent),
+      m_comboKind(new QComboBox(this)),
+      m_listFind(NameList(this, kFindListId)),
+      m_listReplace(NameList(this, kReplaceListId)),
+      m_btnOk(new QPushButton(QStringLiteral("Find and &Replace"), this))
+{
+    setWindowTitle(QStringLiteral("Replace with"));
+    m_comboKind->setObjectName(QString::number(kKindComboId));
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_btnOk, QDialogButtonBox::AcceptRole);
+    m_btnOk->setDefault(true);
+    buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    connect(m_btnOk, &QPushButton::clicked, this, &CReplaceDlg::OnFindAndReplace);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Only the user's choice reloads the lists; filling the combo must not.
+    connect(m_comboKind, &QComboBox::activated, this, [this](int) { OnSelchangeKind(); });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(PlainLabel(QStringLiteral("Type"), this), 0, 0);
+    grid->addWidget(m_comboKind, 0, 1);
+    grid->addWidget(PlainLabel(QStringLiteral("Find What"), this), 1, 0);
+    grid->addWidget(PlainLabel(QStringLiteral("Replace"), this), 1, 1);
+    grid->addWidget(m_listFind, 2, 0);
+    grid->addWidget(m_listReplace, 2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    OnInitDialog(timetableKind);
+}
+
+QStringList CReplaceDlg::KindsFor(const QString& timetableKind)
+{
+    if (timetableKind == QLatin1String("Class"))
+        return {QStringLiteral("Tutor"), QStringLiteral("Subject"), QStringLiteral("Room")};
+    if (timetableKind == QLatin1String("Tutor"))
+        return {QStringLiteral("Class"), QStringLiteral("Subject"), QStringLiteral("Room")};
+    if (timetableKind == QLatin1String("Room"))
+        return {QStringLiteral("Class"), QStringLiteral("Subject"), QStringLiteral("Tutor")};
+    return {};
+}
+
+bool CReplaceDlg::OnInitDialog(const QString& timetableKind)
+{
+    m_comboKind->addItems(KindsFor(timetableKind));
+    m_comboKind->setCurrentIndex(m_comboKind->count() > 0 ? 0 : -1);
+    OnSelchangeKind();
+    return true;
+}
+
+void CReplaceDlg::OnSelchangeKind()
+{
+    if (m_comboKind->currentIndex() < 0) {
+        TimetableMessage::Show(QStringLiteral("Select a Type"));
+        return;
+    }
+    const QString kind = m_comboKind->currentText();
+    m_strKind = kind;
+    const QString table = TableOfKind(kind);
+    if (table.isEmpty())
+        return;
+    m_listFind->clear();
+    m_listReplace->clear();
+    FillNameLists(table);
+}
+
+void CReplaceDlg::FillNameLists(const QString& table)
+{
+    try {
+        CAdoRecordset rs;
+        rs.Open("SELECT Name FROM %s WHERE ID <> 1", table);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString name = rs.GetString(QStringLiteral("Name"));
+            ListSearch::InsertSorted(*m_listFind, name);
+            ListSearch::InsertSorted(*m_listReplace, name);
+        }
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    } catch (...) {
+        TimetableMessage::Show(kUnknownError);
+    }
+}
+
+void CReplaceDlg::OnFindAndReplace()
+{
+    const QString find = ListSearch::SelectedText(*m_listFind);
+    const QString replace = ListSearch::SelectedText(*m_listReplace);
+    if (ListSearch::SelectedRow(*m_listFind) < 0 || ListSearch::SelectedRow(*m_listReplace) < 0) {
+        Platform::Message(QStringLiteral("Please select both the texts to be found in the lists"),
+                          Platform::Icon::Information, Platform::Buttons::Ok, this);
+        return;
+    }
+    m_strFind = find;
+    m_strReplace = replace;
+    accept();
+}

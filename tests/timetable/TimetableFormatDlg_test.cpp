@@ -1,0 +1,226 @@
+#include "BookingWorld.h"
+
+#include "controls/grid/GridCellBase.h"
+#include "controls/widgets/ColorButton.h"
+#include "timetable/TimetableFormatDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace timetable_test {
+namespace {
+
+// The three elements' columns of a timetable row, as "font size colour" each.
+struct StoredStyles {
+    QString rowHead, colHead, period;
+    bool operator==(const StoredStyles&) const = default;
+};
+
+void PrintTo(const StoredStyles& s, std::ostream* os)
+{
+    *os << "{" << s.rowHead.toStdString() << " | " << s.colHead.toStdString() << " | " << s.period.toStdString()
+        << "}";
+}
+
+void Click(QWidget* target, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void Press(QWidget* target, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+class TimetableFormatDlgTest : public BookingWorld {
+protected:
+    void SetUp() override
+    {
+        BookingWorld::SetUp();
+        view = OpenClass1A();
+        ASSERT_NE(view, nullptr);
+        view->Grid()->SetFocusCell(Row(1), Col(2));
+        Book(Row(1), Col(2), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        fake.Clear();
+    }
+
+    StoredStyles Stored(int id)
+    {
+        const auto columns = [&](const char* prefix) {
+            const QString p = QString::fromLatin1(prefix);
+            return db
+                .Scalar(QStringLiteral("SELECT %1Font || ' ' || %1FontSize || ' ' || %1Foreground FROM "
+                                       "QX_TT_TIMETABLEVIEW_TB WHERE ID = %2")
+                            .arg(p)
+                            .arg(id))
+                .toString();
+        };
+        return {columns("RowHead"), columns("ColHead"), columns("Period")};
+    }
+
+    void ChooseElement(CTimetableFormatDlg& dialog, const QString& name)
+    {
+        QListWidget* list = dialog.m_listElements;
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        Click(list->viewport(), list->visualItemRect(items.first()).center());
+        ASSERT_EQ(list->currentItem(), items.first());
+    }
+
+    CGridCellBase* Cell(int row, int column) { return view->Grid()->GetCell(row, column); }
+
+    CSkedraView* view = nullptr;
+};
+
+TEST_F(TimetableFormatDlgTest, OpensOnTheRowHeadersWithTheirStoredLook)
+{
+    CTimetableFormatDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Timetable Format"));
+    ASSERT_EQ(dialog.m_listElements->count(), 3);
+    EXPECT_EQ(dialog.m_listElements->item(1)->text(), QStringLiteral("Column Headers"));
+    EXPECT_EQ(dialog.m_listElements->currentRow(), 0);
+    EXPECT_EQ(dialog.m_comboFont->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(dialog.m_comboSize->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(dialog.m_btnColor->GetColor(), COLORREF(16711680));
+
+    dialog.show();
+    ChooseElement(dialog, QStringLiteral("Periods"));
+    EXPECT_EQ(dialog.m_comboSize->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(dialog.m_btnColor->GetColor(), COLORREF(255));
+}
+
+TEST_F(TimetableFormatDlgTest, OkStoresAllThreeElementsAndRepaintsTheBookedCellsOnly)
+{
+    const COLORREF teal = 0x808000;
+    fake.colors.push_back(teal);
+    const COLORREF titleColour = Cell(0, 0)->GetTextColor();
+    const LOGFONT titleFont = *Cell(0, 0)->GetFont();
+    {
+        CTimetableFormatDlg dialog;
+        dialog.show();
+        ChooseElement(dialog, QStringLiteral("Periods"));
+        Click(dialog.m_btnColor, dialog.m_btnColor->rect().center());
+        EXPECT_EQ(dialog.m_btnColor->GetColor(), teal);
+        dialog.OnOK();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Stored(classTt), (StoredStyles{QStringLiteral("Arial 12 16711680"), QStringLiteral("Arial 12 65280"),
+                                             QStringLiteral("Arial 14 8421376")}));
+    for (int row = Row(0); row <= Row(1); ++row) {
+        for (int column = Col(0); column <= Col(2); ++column) {
+            EXPECT_EQ(Cell(row, column)->GetTextColor(), teal) << row << "," << column;
+            EXPECT_EQ(Cell(row, column)->GetFont()->lfHeight, 14) << row << "," << column;
+        }
+    }
+    EXPECT_EQ(Cell(1, Col(1))->GetTextColor(), COLORREF(65280));
+    EXPECT_EQ(Cell(Row(1), 0)->GetTextColor(), COLORREF(16711680));
+    EXPECT_EQ(Cell(0, 0)->GetTextColor(), titleColour);
+    EXPECT_EQ(*Cell(0, 0)->GetFont(), titleFont);
+
+    // The booked cell's text is painted in the new colour.
+    QRect rect;
+    ASSERT_TRUE(view->Grid()->GetCellRect(Row(1), Col(2), &rect));
+    const QImage image = view->Grid()->viewport()->grab(rect.adjusted(2, 2, -2, -2)).toImage();
+    const QColor wanted = ToQColor(teal);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += QColor(image.pixel(x, y)) == wanted ? 1 : 0;
+    EXPECT_GT(inked, 10);
+}
+
+TEST_F(TimetableFormatDlgTest, ACancelledColourKeepsTheColourButStoresTheListsChoices)
+{
+    {
+        CTimetableFormatDlg dialog;
+        dialog.show();
+        ChooseElement(dialog, QStringLiteral("Column Headers"));
+        Press(dialog.m_comboFont, Qt::Key_End);    // "Times New Roman", chosen as the user does
+        Press(dialog.m_comboSize, Qt::Key_Home);   // "8"
+        fake.colors.push_back(std::nullopt);
+        Click(dialog.m_btnColor, dialog.m_btnColor->rect().center());
+        EXPECT_EQ(dialog.m_btnColor->GetColor(), COLORREF(65280));
+        dialog.OnOK();
+    }
+    EXPECT_EQ(Stored(classTt).colHead, QStringLiteral("Times New Roman 8 65280"));
+    EXPECT_EQ(Cell(1, Col(0))->GetFont()->lfFaceName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(Cell(1, Col(0))->GetFont()->lfHeight, 8);
+}
+
+TEST_F(TimetableFormatDlgTest, AFontTheListDoesNotOfferIsKeptUnlessAnotherIsPicked)
+{
+    db.Exec(QStringLiteral("UPDATE QX_TT_TIMETABLEVIEW_TB SET RowHeadFont = 'Courier''s Own' WHERE ID = %1").arg(classTt));
+    {
+        CTimetableFormatDlg dialog;
+        EXPECT_EQ(dialog.m_comboFont->currentIndex(), -1);
+        dialog.show();
+        Press(dialog.m_comboSize, Qt::Key_Home);
+        dialog.OnOK();
+    }
+    EXPECT_EQ(Stored(classTt).rowHead, QStringLiteral("Courier's Own 8 16711680"));
+    EXPECT_EQ(Cell(Row(0), 0)->GetFont()->lfFaceName, QStringLiteral("Courier's Own"));
+}
+
+TEST_F(TimetableFormatDlgTest, CancelAndATimetableWithoutARowChangeNothing)
+{
+    const StoredStyles before = Stored(classTt);
+    const COLORREF cellColour = Cell(Row(1), Col(2))->GetTextColor();
+    {
+        CTimetableFormatDlg dialog;
+        dialog.show();
+        ChooseElement(dialog, QStringLiteral("Periods"));
+        Press(dialog.m_comboSize, Qt::Key_Home);
+        dialog.reject();
+    }
+    {
+        app->m_nTimetableId = 9999;
+        CTimetableFormatDlg dialog;
+        dialog.show();
+        Press(dialog.m_comboSize, Qt::Key_Home);
+        dialog.OnOK();
+        app->m_nTimetableId = classTt;
+    }
+    EXPECT_EQ(Stored(classTt), before);
+    EXPECT_EQ(Cell(Row(1), Col(2))->GetTextColor(), cellColour);
+    EXPECT_EQ(Cell(Row(1), Col(2))->GetFont()->lfHeight, 14);
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(TimetableFormatDlgTest, TheCommandRunsOnlyOverAStoredTimetableWindow)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* dialog = qobject_cast<CTimetableFormatDlg*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dialog->reject();
+        }
+    });
+    CTimetableFormatDlg::Run(nullptr);
+    EXPECT_TRUE(shown);
+
+    CloseAll();
+    shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = true;
+            modal->close();
+        }
+    });
+    CTimetableFormatDlg::Run(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+}
+
+}  // namespace
+}  // namespace timetable_test
