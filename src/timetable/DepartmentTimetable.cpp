@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 
@@ -103,10 +104,11 @@ void CloseWindowOf(CSkedraView& view)
 
 CDepartmentTimetable::Outcome CDepartmentTimetable::OpenDepartmentTimetable(const DepartmentReportRequest& request)
 {
+    QPointer<CSkedraView> view;
     try {
         if (!CTimetableWindows::CreateTimetableWindow())
             return Outcome::Failed;
-        CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+        view = CTimetableWindows::GetActiveTimetableView();
         if (!view)
             return Outcome::Failed;
         const QString refusal = ShowDepartmentTimetable(*view, request);
@@ -116,6 +118,9 @@ CDepartmentTimetable::Outcome CDepartmentTimetable::OpenDepartmentTimetable(cons
         TimetableMessage::Show(refusal);
         return Outcome::Refused;
     } catch (...) {
+        // A window the failure left unfinished would pass for a timetable.
+        if (view && !view->m_bReportMode)
+            CloseWindowOf(*view);
         TimetableMessage::Show(QStringLiteral("Unknown Error"));
     }
     return Outcome::Failed;

@@ -130,6 +130,15 @@ TEST_F(DepartmentTimetableTest, TitlesThatCannotBeReadLeaveNoPlaceholderWindow)
     EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
 }
 
+TEST_F(DepartmentTimetableTest, ADatabaseFailureShowsUnknownErrorAndLeavesNoUnfinishedWindow)
+{
+    Book(smith, class1A, roomR1, maths, kPeriods[0], kDays[0]);
+    db.Exec(QStringLiteral("ALTER TABLE QX_TT_TIMETABLEVIEW_TB RENAME TO Gone"));
+    EXPECT_EQ(Build({"Smith"}), CDepartmentTimetable::Outcome::Failed);
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Unknown Error")});
+    EXPECT_EQ(WindowCount(), 0);
+}
+
 TEST_F(DepartmentTimetableTest, BuildingTheSameDepartmentAgainBringsTheOpenWindowForwardUnchanged)
 {
     Book(smith, class1A, roomR1, maths, kPeriods[0], kDays[0]);
