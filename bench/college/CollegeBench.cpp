@@ -101,9 +101,9 @@ benchmark::internal::Benchmark* Register(const char* measure, const Size& size, 
         ->Unit(benchmark::kMicrosecond);
 }
 
-void RegisterStartup(const Size& size, const BenchFiles& files)
+// Runs while the college's working copy and settings exist (the stores point at them).
+void RegisterStartup(const Size& size)
 {
-    Q_UNUSED(files);
     Register("startup", size, [](benchmark::State& state) {
         StatementCounter statements;
         for (auto _ : state) {
@@ -256,7 +256,7 @@ void RunCollege(const Size& size, const QString& cacheFolder, BenchTableReporter
     }
     {
         BenchFiles files(file);
-        RegisterStartup(size, files);
+        RegisterStartup(size);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
     }

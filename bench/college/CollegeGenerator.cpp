@@ -104,7 +104,6 @@ int AddDayGroup(int days)
 {
     CCustomDaysDlg dlg;
     dlg.m_editTitle->setText(QStringLiteral("College week"));
-    const QStringList labels = CCustomDaysDlg::DayLabels();
     for (int d = 0; d < days; ++d) {
         dlg.m_comboDay->setCurrentIndex(d + 1);   // from "WK 1 Mon"
         dlg.OnAddDay();

@@ -166,8 +166,9 @@ TEST(DamagedFiles, RestoreDataReportsTheFileAndLeavesItAsItWas)
         CDatabaseFileRestore(*app).OnRestoreData();
 
         EXPECT_FALSE(world.fake.messages.isEmpty()) << bad.name << ": the failure is reported";
-        if (!bad.opens)
+        if (!bad.opens) {
             EXPECT_EQ(app->m_Connection.FilePath(), world.sound.Path()) << bad.name << ": the program stays on its file";
+        }
         app->ExitInstance();
         app.reset();
         EXPECT_EQ(Fingerprint(world.badPath), world.before) << bad.name;
