@@ -73,8 +73,16 @@ void CCapacityReport::OpenCapacityReport()
     try {
         if (!CTimetableWindows::CreateTimetableWindow())
             return;
-        if (CSkedraView* view = CTimetableWindows::GetActiveTimetableView())
-            ShowTutorCapacityReport(*view);
+        CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+        if (!view)
+            return;
+        ShowTutorCapacityReport(*view);
+        // A report that failed before it was drawn would leave placeholder cells that
+        // read as a report: its window goes.
+        if (!view->m_bReportMode) {
+            if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(view))
+                frame->close();
+        }
     } catch (const CDbError&) {
         TimetableMessage::Show(QStringLiteral("Unknown Error"));
     }

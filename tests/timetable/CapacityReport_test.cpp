@@ -80,14 +80,12 @@ TEST_F(CapacityReportTest, TheReportIsAReportWindowOutsideTheOpenTitles)
     EXPECT_FALSE(view->Grid()->GetShowTitleTips());
 }
 
-TEST_F(CapacityReportTest, ADatabaseFailureShowsTheSystemTextAndMarksNoReport)
+TEST_F(CapacityReportTest, ADatabaseFailureShowsTheSystemTextAndLeavesNoWindow)
 {
     db.Exec(QStringLiteral("DROP TABLE QX_TT_SLOT_TB"));
-    CSkedraView* view = Report();
-    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Report(), nullptr);   // its window is gone
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.LastText(), QStringLiteral("SQL logic error or missing database"));
-    EXPECT_FALSE(view->m_bReportMode);
 }
 
 TEST_F(CapacityReportTest, TheReportSavesAsCsvLikeAnyTimetable)
