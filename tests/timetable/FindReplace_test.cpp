@@ -1,64 +1,20 @@
 #include "BookingWorld.h"
+#include "DialogDriver.h"
 
 #include "controls/grid/GridCellBase.h"
 #include "timetable/FindDlg.h"
 #include "timetable/FindReplace.h"
 #include "timetable/ReplaceDlg.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 
 namespace timetable_test {
 namespace {
 
 using Line = CFindReplace::Line;
-
-// Runs the step on the modal dialog as soon as the dialog's own loop starts.
-void WhenModal(std::function<void(QDialog&)> step)
-{
-    QTimer::singleShot(0, [step = std::move(step)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        step(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &press);
-    }
-}
-
-void Click(QWidget* target, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
-void Click(QPushButton* button) { Click(button, button->rect().center()); }
-
-void ClickName(QListWidget* list, const QString& name)
-{
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << name.toStdString();
-    list->scrollToItem(items.first());
-    Click(list->viewport(), list->visualItemRect(items.first()).center());
-}
 
 QStringList Names(const QListWidget* list)
 {
@@ -194,10 +150,10 @@ TEST_F(FindReplaceTest, TheFindButtonWaitsForATextAndTheCommandSelectsWhatWasTyp
         ASSERT_NE(find, nullptr);
         EXPECT_EQ(find->windowTitle(), QStringLiteral("Find "));
         disabledWhileEmpty = !find->FindButton()->isEnabled();
-        Type(find->FindEdit(), QStringLiteral("s"));
+        TypeText(find->FindEdit(), QStringLiteral("s"));
         enabledByFirstCharacter = find->FindButton()->isEnabled();
-        Type(find->FindEdit(), QStringLiteral("MITH"));
-        Click(find->FindButton());
+        TypeText(find->FindEdit(), QStringLiteral("MITH"));
+        ClickMiddle(find->FindButton());
     });
     CFindReplace::OnEditFind(nullptr);
     EXPECT_TRUE(disabledWhileEmpty);
@@ -212,7 +168,7 @@ TEST_F(FindReplaceTest, CancelledFindSelectsNothingAndWithoutAWindowTheAnswerIsU
     ASSERT_NE(view, nullptr);
     BookAt(view, Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
     view->Grid()->SetSelectedRange(Row(1), Col(1), Row(1), Col(2));
-    WhenModal([](QDialog& dialog) { Type(static_cast<CFindDlg&>(dialog).FindEdit(), QStringLiteral("Smith")); });
+    WhenModal([](QDialog& dialog) { TypeText(static_cast<CFindDlg&>(dialog).FindEdit(), QStringLiteral("Smith")); });
     CFindReplace::OnEditFind(nullptr);
     EXPECT_FALSE(view->Grid()->IsCellSelected(Row(0), Col(0)));
     EXPECT_EQ(view->Grid()->GetSelectedCount(), 2);
@@ -222,8 +178,8 @@ TEST_F(FindReplaceTest, CancelledFindSelectsNothingAndWithoutAWindowTheAnswerIsU
     WhenModal([&shown](QDialog& dialog) {
         shown = true;
         auto& find = static_cast<CFindDlg&>(dialog);
-        Type(find.FindEdit(), QStringLiteral("Smith"));
-        Click(find.FindButton());
+        TypeText(find.FindEdit(), QStringLiteral("Smith"));
+        ClickMiddle(find.FindButton());
     });
     CFindReplace::OnEditFind(nullptr);
     EXPECT_TRUE(shown);
@@ -348,8 +304,7 @@ TEST_F(ReplaceDlgTest, BothListsHoldTheKindsNamesSortedAndFollowTheChosenKind)
     EXPECT_EQ(Names(dialog.ReplaceList()), tutors);
 
     // The user picks the next kind with the keyboard.
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(dialog.KindCombo(), &down);
+    PressKey(dialog.KindCombo(), Qt::Key_Down);
     EXPECT_EQ(dialog.m_strKind, QStringLiteral("Subject"));
     const QStringList subjects{QStringLiteral("Art"), QStringLiteral("Maths")};
     EXPECT_EQ(Names(dialog.FindList()), subjects);
@@ -360,16 +315,16 @@ TEST_F(ReplaceDlgTest, BothNamesMustBeChosenBeforeTheDialogCloses)
 {
     CReplaceDlg dialog(QStringLiteral("Class"));
     dialog.show();
-    ClickName(dialog.FindList(), QStringLiteral("Smith"));
-    Click(dialog.OkButton());
+    ClickItem(dialog.FindList(), QStringLiteral("Smith"));
+    ClickMiddle(dialog.OkButton());
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(fake.LastText(), QStringLiteral("Please select both the texts to be found in the lists"));
     EXPECT_EQ(fake.messages.first().icon, Platform::Icon::Information);
     EXPECT_EQ(fake.messages.first().caption, QStringLiteral("Skedra"));
 
-    ClickName(dialog.ReplaceList(), QStringLiteral("Jones"));
-    Click(dialog.OkButton());
+    ClickItem(dialog.ReplaceList(), QStringLiteral("Jones"));
+    ClickMiddle(dialog.OkButton());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_strFind, QStringLiteral("Smith"));
     EXPECT_EQ(dialog.m_strReplace, QStringLiteral("Jones"));
@@ -389,9 +344,9 @@ TEST_F(ReplaceDlgTest, TheCommandOffersKindsByTheWindowsOwnKindAndReplacesTheCho
     WhenModal([&offered](QDialog& dialog) {
         auto& replace = static_cast<CReplaceDlg&>(dialog);
         offered = Kinds(replace.KindCombo());
-        ClickName(replace.FindList(), QStringLiteral("1A"));
-        ClickName(replace.ReplaceList(), QStringLiteral("1B"));
-        Click(replace.OkButton());
+        ClickItem(replace.FindList(), QStringLiteral("1A"));
+        ClickItem(replace.ReplaceList(), QStringLiteral("1B"));
+        ClickMiddle(replace.OkButton());
     });
     CFindReplace::OnEditReplace(nullptr);
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Class"), QStringLiteral("Subject"), QStringLiteral("Room")}));

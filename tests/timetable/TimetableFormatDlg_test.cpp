@@ -1,4 +1,5 @@
 #include "BookingWorld.h"
+#include "DialogDriver.h"
 
 #include "controls/grid/GridCellBase.h"
 #include "controls/widgets/ColorButton.h"
@@ -7,9 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace timetable_test {
@@ -25,22 +24,6 @@ void PrintTo(const StoredStyles& s, std::ostream* os)
 {
     *os << "{" << s.rowHead.toStdString() << " | " << s.colHead.toStdString() << " | " << s.period.toStdString()
         << "}";
-}
-
-void Click(QWidget* target, QPoint at)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
-void Press(QWidget* target, Qt::Key key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
 }
 
 class TimetableFormatDlgTest : public BookingWorld {
@@ -71,11 +54,8 @@ protected:
 
     void ChooseElement(CTimetableFormatDlg& dialog, const QString& name)
     {
-        QListWidget* list = dialog.m_listElements;
-        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        Click(list->viewport(), list->visualItemRect(items.first()).center());
-        ASSERT_EQ(list->currentItem(), items.first());
+        ClickItem(dialog.m_listElements, name);
+        ASSERT_EQ(dialog.m_listElements->currentItem()->text(), name);
     }
 
     CGridCellBase* Cell(int row, int column) { return view->Grid()->GetCell(row, column); }
@@ -110,7 +90,7 @@ TEST_F(TimetableFormatDlgTest, OkStoresAllThreeElementsAndRepaintsTheBookedCells
         CTimetableFormatDlg dialog;
         dialog.show();
         ChooseElement(dialog, QStringLiteral("Periods"));
-        Click(dialog.m_btnColor, dialog.m_btnColor->rect().center());
+        ClickMiddle(dialog.m_btnColor);
         EXPECT_EQ(dialog.m_btnColor->GetColor(), teal);
         dialog.OnOK();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -146,10 +126,10 @@ TEST_F(TimetableFormatDlgTest, ACancelledColourKeepsTheColourButStoresTheListsCh
         CTimetableFormatDlg dialog;
         dialog.show();
         ChooseElement(dialog, QStringLiteral("Column Headers"));
-        Press(dialog.m_comboFont, Qt::Key_End);    // "Times New Roman", chosen as the user does
-        Press(dialog.m_comboSize, Qt::Key_Home);   // "8"
+        PressKey(dialog.m_comboFont, Qt::Key_End);    // "Times New Roman", chosen as the user does
+        PressKey(dialog.m_comboSize, Qt::Key_Home);   // "8"
         fake.colors.push_back(std::nullopt);
-        Click(dialog.m_btnColor, dialog.m_btnColor->rect().center());
+        ClickMiddle(dialog.m_btnColor);
         EXPECT_EQ(dialog.m_btnColor->GetColor(), COLORREF(65280));
         dialog.OnOK();
     }
@@ -165,7 +145,7 @@ TEST_F(TimetableFormatDlgTest, AFontTheListDoesNotOfferIsKeptUnlessAnotherIsPick
         CTimetableFormatDlg dialog;
         EXPECT_EQ(dialog.m_comboFont->currentIndex(), -1);
         dialog.show();
-        Press(dialog.m_comboSize, Qt::Key_Home);
+        PressKey(dialog.m_comboSize, Qt::Key_Home);
         dialog.OnOK();
     }
     EXPECT_EQ(Stored(classTt).rowHead, QStringLiteral("Courier's Own 8 16711680"));
@@ -180,14 +160,14 @@ TEST_F(TimetableFormatDlgTest, CancelAndATimetableWithoutARowChangeNothing)
         CTimetableFormatDlg dialog;
         dialog.show();
         ChooseElement(dialog, QStringLiteral("Periods"));
-        Press(dialog.m_comboSize, Qt::Key_Home);
+        PressKey(dialog.m_comboSize, Qt::Key_Home);
         dialog.reject();
     }
     {
         app->m_nTimetableId = 9999;
         CTimetableFormatDlg dialog;
         dialog.show();
-        Press(dialog.m_comboSize, Qt::Key_Home);
+        PressKey(dialog.m_comboSize, Qt::Key_Home);
         dialog.OnOK();
         app->m_nTimetableId = classTt;
     }
