@@ -79,10 +79,8 @@ void CCapacityReport::OpenCapacityReport()
         ShowTutorCapacityReport(*view);
         // A report that failed before it was drawn would leave placeholder cells that
         // read as a report: its window goes.
-        if (!view->m_bReportMode) {
-            if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(view))
-                frame->close();
-        }
+        if (!view->m_bReportMode)
+            ReportWindow::Close(*view);
     } catch (const CDbError&) {
         TimetableMessage::Show(QStringLiteral("Unknown Error"));
     }

@@ -15,7 +15,6 @@
 #include "timetable/TimetableWindows.h"
 
 #include <QList>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace {
@@ -94,12 +93,6 @@ TimetableViewSettings DepartmentSettings(const QString& department, int tutorId)
     return settings;
 }
 
-void CloseWindowOf(CSkedraView& view)
-{
-    if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(&view))
-        frame->close();
-}
-
 }  // namespace
 
 CDepartmentTimetable::Outcome CDepartmentTimetable::OpenDepartmentTimetable(const DepartmentReportRequest& request)
@@ -114,13 +107,13 @@ CDepartmentTimetable::Outcome CDepartmentTimetable::OpenDepartmentTimetable(cons
         const QString refusal = ShowDepartmentTimetable(*view, request);
         if (refusal.isEmpty())
             return Outcome::Built;
-        CloseWindowOf(*view);
+        ReportWindow::Close(*view);
         TimetableMessage::Show(refusal);
         return Outcome::Refused;
     } catch (...) {
         // A window the failure left unfinished would pass for a timetable.
         if (view && !view->m_bReportMode)
-            CloseWindowOf(*view);
+            ReportWindow::Close(*view);
         TimetableMessage::Show(QStringLiteral("Unknown Error"));
     }
     return Outcome::Failed;
@@ -136,7 +129,7 @@ QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const D
     titles.m_strName = request.m_strDepartment;
     if (!CTimetableLoader::LoadTimetableTitles(collected.layoutTimetableId, titles)) {
         // Its placeholder cells would read as a timetable: the window goes.
-        CloseWindowOf(view);
+        ReportWindow::Close(view);
         return {};
     }
     if (!CTimetableWindows::OpenTimetableWindow(titles))
