@@ -128,11 +128,7 @@ CTimetableFormatDlg::CTimetableFormatDlg(QWidget* parent)
     buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     connect(ok, &QPushButton::clicked, this, &CTimetableFormatDlg::OnOK);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // The user's choices only: selecting by code must not store into a record.
-    connect(m_listElements, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_listElements->signalsBlocked())
-            OnSelchangeElementList();
-    });
+    connect(m_listElements, &QListWidget::itemSelectionChanged, this, &CTimetableFormatDlg::OnSelchangeElementList);
     connect(m_comboFont, &QComboBox::activated, this, [this](int) { OnSelchangeFontOrSize(); });
     connect(m_comboSize, &QComboBox::activated, this, [this](int) { OnSelchangeFontOrSize(); });
     connect(m_btnColor, &QPushButton::clicked, this, &CTimetableFormatDlg::OnColor);

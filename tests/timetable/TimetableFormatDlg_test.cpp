@@ -179,27 +179,24 @@ TEST_F(TimetableFormatDlgTest, CancelAndATimetableWithoutARowChangeNothing)
 
 TEST_F(TimetableFormatDlgTest, TheCommandRunsOnlyOverAStoredTimetableWindow)
 {
-    bool shown = false;
-    QTimer::singleShot(0, [&shown] {
-        if (auto* dialog = qobject_cast<CTimetableFormatDlg*>(QApplication::activeModalWidget())) {
-            shown = true;
-            dialog->reject();
-        }
-    });
-    CTimetableFormatDlg::Run(nullptr);
-    EXPECT_TRUE(shown);
-
+    const auto runShows = [] {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = qobject_cast<CTimetableFormatDlg*>(modal) != nullptr;
+                modal->close();
+            }
+        });
+        CTimetableFormatDlg::Run(nullptr);
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    EXPECT_TRUE(runShows());
+    view->m_bReportMode = true;   // a report's cells belong to no timetable row
+    EXPECT_FALSE(runShows());
+    view->m_bReportMode = false;
     CloseAll();
-    shown = false;
-    QTimer::singleShot(0, [&shown] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            shown = true;
-            modal->close();
-        }
-    });
-    CTimetableFormatDlg::Run(nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(runShows());
 }
 
 }  // namespace
