@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/AppDialogs.h"
 #include "app/PleaseWaitDlg.h"
 #include "app/ShortcutCommands.h"
 #include "app/SkedraApp.h"
@@ -115,7 +116,7 @@ bool CStartup::InitInstance()
     m_app.SetWorkingFolder();
     m_app.m_NewTimetable.m_nShowNewWizardStart = 1;
     m_app.m_arrOpenTitles.clear();
-    // The tip of the day is still to come.
+    CAppDialogs::ShowTipAtStartup(m_pFrame.get());
     if (m_app.m_bFirstRun) {
         m_pFrame->OnSetupWizard();
         m_app.m_bFirstRun = false;

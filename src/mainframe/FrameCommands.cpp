@@ -1,5 +1,6 @@
 #include "mainframe/FrameCommands.h"
 
+#include "app/AppDialogs.h"
 #include "app/SkedraApp.h"
 #include "data/DbError.h"
 #include "data/Setting.h"
@@ -15,7 +16,9 @@
 #include "timetable/CapacityReport.h"
 #include "timetable/DepartmentReportDlg.h"
 #include "timetable/EditingCommands.h"
+#include "timetable/FindReplace.h"
 #include "timetable/OpenTimeTableDlg.h"
+#include "timetable/TimetableFormatDlg.h"
 #include "timetable/TimetablePrint.h"
 #include "masterdata/DefaultSettingsSheet.h"
 #include "masterdata/DeleteOldDataDlg.h"
@@ -84,8 +87,7 @@ bool CFrameCommands::Execute(int id)
     case ID_PREV_PANE:
         OnWindowCommand(id);
         return true;
-    // Screens still to come: the commands exist with their texts and prompts and do
-    // nothing yet.
+    // The other subsystems' screens and commands.
     case ID_DEFAULT_SETTINGS: CDefaultSettingsSheet::Run(&m_frame); return true;
     case ID_MANAGE_TUTORS: ManageSheet::OnManageTutors(&m_frame); return true;
     case ID_MANAGE_SUBJECTS: ManageSheet::OnManageSubjects(&m_frame); return true;
@@ -104,10 +106,11 @@ bool CFrameCommands::Execute(int id)
     case ID_CAPACITY_REPORTS: CCapacityReport::OnCapacityReports(&m_frame); return true;
     case ID_DEPARTMENT_TIMETABLE: CDepartmentReportDlg::Run(&m_frame); return true;
     case ID_FILE_PRINT_SETUP: CTimetablePrint::PrintSetup(&m_frame); return true;
-    case ID_TIMETABLE_FORMAT:
-    case ID_APP_ABOUT:
-    case ID_SHOW_CREATORS:
-    case ID_TIP_OF_THE_DAY:
+    case ID_TIMETABLE_FORMAT: CTimetableFormatDlg::Run(&m_frame); return true;
+    case ID_APP_ABOUT: CAppDialogs::OnAppAbout(&m_frame); return true;
+    case ID_SHOW_CREATORS: CAppDialogs::OnShowCreators(&m_frame); return true;
+    case ID_TIP_OF_THE_DAY: CAppDialogs::ShowTipOfTheDay(&m_frame); return true;
+    // The document holds no data and a timetable keeps no undo: both are answered and do nothing.
     case ID_FILE_SAVE:
     case ID_EDIT_UNDO:
         return true;
@@ -177,15 +180,9 @@ void CFrameCommands::OnMenuShortcutKeys()
     manager.UpdateWindowTable();
 }
 
-void CFrameCommands::OnFind()
-{
-    // With no timetable window the Find dialog does nothing with its answer; it is still to come.
-}
+void CFrameCommands::OnFind() { CFindReplace::OnEditFind(&m_frame); }
 
-void CFrameCommands::OnReplace()
-{
-    // As Find: still to come.
-}
+void CFrameCommands::OnReplace() { CFindReplace::OnEditReplace(&m_frame); }
 
 void CFrameCommands::OnViewToolbar()
 {

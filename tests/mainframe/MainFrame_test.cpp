@@ -103,6 +103,12 @@ TEST_F(MainFrameTest, CommandsOpenTheScreensOfTheirSubsystems)
         {ID_MENU_SHORTCUT_KEYS, "CMenuShortCutPage: Menu Shortcut Keys"},
         {ID_AUTO_FILL, "CAutofillWizardSheet: "},
         {ID_DEPARTMENT_TIMETABLE, "CDepartmentReportDlg: "},
+        {ID_TIMETABLE_FORMAT, "CTimetableFormatDlg: Timetable Format"},
+        {ID_EDIT_FIND, "CFindDlg: Find "},
+        {ID_EDIT_REPLACE, "CReplaceDlg: Replace with"},
+        {ID_APP_ABOUT, "CAboutDlg: About Skedra"},
+        {ID_SHOW_CREATORS, "CAboutDlg: About Skedra"},
+        {ID_TIP_OF_THE_DAY, "CTipOfTheDayDlg: Tip of the Day"},
     };
     for (const Case& c : cases) {
         const QStringList seen = ModalsOf([&] { EXPECT_TRUE(frame->ExecuteCommand(c.id)) << c.id; });

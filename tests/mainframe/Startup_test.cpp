@@ -72,7 +72,7 @@ TEST_F(StartupTest, ShowsEachStepAndEndsWithTheMaximisedMainWindow)
     EXPECT_FALSE(startup->Frame()->IsTimetableMenuShown());
     EXPECT_TRUE(app->m_WaitDlg.isNull()) << "the progress window is gone";
     EXPECT_FALSE(app->m_bFirstRun);
-    EXPECT_TRUE(modals.isEmpty()) << "no setup wizard with a real room";
+    EXPECT_EQ(modals, QStringList{QStringLiteral("CTipOfTheDayDlg")}) << "the tip, and no setup wizard with a real room";
     EXPECT_EQ(app->m_NewTimetable.m_nShowNewWizardStart, 1);
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join(" | ").toStdString();
 }
@@ -125,7 +125,8 @@ TEST_F(StartupTest, AFirstRunOpensTheSetupWizardAfterTheMainWindowIsShown)
 {
     Start();   // the delivered database holds only the placeholder rows
     ASSERT_TRUE(result);
-    EXPECT_EQ(modals, QStringList{QStringLiteral("CSetupWizardSheet")});
+    EXPECT_EQ(modals, (QStringList{QStringLiteral("CTipOfTheDayDlg"), QStringLiteral("CSetupWizardSheet")}))
+        << "the tip first, then the wizard";
     EXPECT_FALSE(app->m_bFirstRun);
     EXPECT_FALSE(app->m_bInSetupWizard);
 }
