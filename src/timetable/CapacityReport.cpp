@@ -22,17 +22,6 @@ namespace {
 
 const QString kReportTitle = QStringLiteral("Tutor Capacity Report");
 
-void SetWrappedText(CGridCtrl& grid, int row, int column, const QString& text)
-{
-    GridItem item;
-    item.row = row;
-    item.col = column;
-    item.mask = GRID_MASK_TEXT | GRID_MASK_FORMAT;
-    item.strText = text;
-    item.nFormat = DT_WORDBREAK;
-    grid.SetItem(&item);
-}
-
 void SetTitleCell(CGridCtrl& grid)
 {
     CGridCellBase* title = grid.GetCell(0, 1);
@@ -116,14 +105,14 @@ void CCapacityReport::FillCapacityGrid(CGridCtrl& grid, const QList<TutorCapacit
     grid.SetRowCount(static_cast<int>(tutors.size()) + 2);
     grid.SetColumnCount(3);
     grid.MergeCells(0, 1, 0, 2);
-    SetWrappedText(grid, 0, 0, QStringLiteral("        "));
+    ReportWindow::SetWrappedText(grid, 0, 0, QStringLiteral("        "));
     SetTitleCell(grid);
-    SetWrappedText(grid, 1, 1, QStringLiteral("Name"));
-    SetWrappedText(grid, 1, 2, QStringLiteral("Total of Duration(Min)"));
+    ReportWindow::SetWrappedText(grid, 1, 1, QStringLiteral("Name"));
+    ReportWindow::SetWrappedText(grid, 1, 2, QStringLiteral("Total of Duration(Min)"));
     for (qsizetype i = 0; i < tutors.size(); ++i) {
         const int row = static_cast<int>(i) + 2;
-        SetWrappedText(grid, row, 1, tutors.at(i).m_strName);
-        SetWrappedText(grid, row, 2, QString::number(tutors.at(i).m_nMinutes));
+        ReportWindow::SetWrappedText(grid, row, 1, tutors.at(i).m_strName);
+        ReportWindow::SetWrappedText(grid, row, 2, QString::number(tutors.at(i).m_nMinutes));
     }
 }
 

@@ -75,13 +75,7 @@ CellItem ItemOfBooking(const CTimetableSlot& slot, CNameCache& names)
 void AppendLine(CGridCtrl& grid, int row, int column, const QString& line)
 {
     const QString old = grid.GetItemText(row, column);
-    GridItem cell;
-    cell.row = row;
-    cell.col = column;
-    cell.mask = GRID_MASK_TEXT | GRID_MASK_FORMAT;
-    cell.strText = old.isEmpty() ? line : old + QLatin1Char('\n') + line;
-    cell.nFormat = DT_WORDBREAK;
-    grid.SetItem(&cell);
+    ReportWindow::SetWrappedText(grid, row, column, old.isEmpty() ? line : old + QLatin1Char('\n') + line);
 }
 
 TimetableViewSettings DepartmentSettings(const QString& department, int tutorId)
