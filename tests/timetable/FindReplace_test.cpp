@@ -220,7 +220,8 @@ TEST_F(FindReplaceTest, ASubjectTheTutorDoesNotTeachLeavesTheCellsAndIsReportedA
     EXPECT_EQ(Text(view, Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
     EXPECT_EQ(Text(view, Row(1), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
     EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
-    EXPECT_EQ(fake.Texts().join(QLatin1Char('|')).toStdString(), "There is a clash for the Subject \nin 2,1   2,2   3,1    Cell(s)");
+    EXPECT_EQ(fake.Texts().join(QLatin1Char('|')).toStdString(),
+              "There is a clash for the Subject \nin 2,1   2,2   3,1    Cell(s)");
 }
 
 TEST_F(FindReplaceTest, ATutorWhoDoesNotTeachTheSubjectIsReportedOnceWithTheInformationIcon)

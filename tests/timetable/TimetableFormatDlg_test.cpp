@@ -140,7 +140,8 @@ TEST_F(TimetableFormatDlgTest, ACancelledColourKeepsTheColourButStoresTheListsCh
 
 TEST_F(TimetableFormatDlgTest, AFontTheListDoesNotOfferIsKeptUnlessAnotherIsPicked)
 {
-    db.Exec(QStringLiteral("UPDATE QX_TT_TIMETABLEVIEW_TB SET RowHeadFont = 'Courier''s Own' WHERE ID = %1").arg(classTt));
+    db.Exec(QStringLiteral("UPDATE QX_TT_TIMETABLEVIEW_TB SET RowHeadFont = 'Courier''s Own' WHERE ID = %1")
+                .arg(classTt));
     {
         CTimetableFormatDlg dialog;
         EXPECT_EQ(dialog.m_comboFont->currentIndex(), -1);
