@@ -113,6 +113,8 @@ bool CStartup::InitInstance()
     m_app.m_WaitDlg = nullptr;
     m_pWaitDlg.reset();
 
+    // The hints and the clock also while the tip or the setup wizard is up.
+    StartIdleHandling();
     m_app.SetWorkingFolder();
     m_app.m_NewTimetable.m_nShowNewWizardStart = 1;
     m_app.m_arrOpenTitles.clear();
@@ -160,6 +162,8 @@ void CStartup::StartIdleHandling()
 {
     // The loop says it is about to wait when its queue is empty: the idle moment. Nothing
     // runs while no event arrives, so the clock moves only as events come.
+    if (m_idleConnection)
+        return;
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
     if (dispatcher)
         m_idleConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { OnIdle(0); });

@@ -20,7 +20,8 @@ public:
     bool InitInstance();
     // One idle pass: the hints on the first pass, the clock on every pass.
     bool OnIdle(int count);
-    // Runs OnIdle whenever the event loop has nothing left to do.
+    // Runs OnIdle whenever the event loop has nothing left to do (once connected, again
+    // does nothing).
     void StartIdleHandling();
 
     CMainFrame* Frame() const { return m_pFrame.get(); }

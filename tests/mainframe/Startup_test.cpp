@@ -137,6 +137,7 @@ TEST_F(StartupTest, IdlePassesWriteTheHintsOnceAndTheClockEveryTime)
     Start();
     ASSERT_TRUE(result);
     CColorStatusBar& bar = *startup->Frame()->m_wndStatusBar;
+    const int before = startup->IdleCount();   // the tip's own loop had idle passes too
     startup->OnIdle(0);
     EXPECT_EQ(bar.GetPaneText(0), QStringLiteral("Hot Keys -> Help(F1)"));
     EXPECT_EQ(bar.GetPaneText(1), QStringLiteral("New Time Table(Ctrl+N)"));
@@ -151,7 +152,7 @@ TEST_F(StartupTest, IdlePassesWriteTheHintsOnceAndTheClockEveryTime)
     startup->OnIdle(0);
     EXPECT_EQ(bar.GetPaneText(1), QStringLiteral("Closing the database")) << "the hints are written once";
     EXPECT_EQ(bar.GetPaneText(3), QStringLiteral("Thursday December 24 2026, 07:05:09"));
-    EXPECT_EQ(startup->IdleCount(), 2);
+    EXPECT_EQ(startup->IdleCount(), before + 2);
 }
 
 TEST_F(StartupTest, TheEventLoopBecomingIdleRunsTheIdlePass)
