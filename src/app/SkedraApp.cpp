@@ -250,21 +250,43 @@ int CSkedraApp::ExitInstance()
 bool CSkedraApp::SaveDefaultSettings()
 {
     static const QString failed = QStringLiteral("Error Occured while saving Default SettingsInfo");
+    // The old row goes and the new one comes as one change: a failed write keeps the old row.
+    static const QString savepoint = QStringLiteral("SAVEPOINT save_default_settings");
+    static const QString release = QStringLiteral("RELEASE save_default_settings");
+    static const QString rollBack = QStringLiteral("ROLLBACK TO save_default_settings");
+    bool begun = false;
+    const auto undo = [&] {
+        if (!begun)
+            return;
+        try {
+            CAdoRecordset rs;
+            rs.OpenStatement(rollBack);
+            rs.OpenStatement(release);
+        } catch (...) {
+        }
+    };
     try {
         CAdoRecordset rs;
-        bool ran = rs.Open("DELETE QX_TT_DEFAULT_SETTINGS_TB.* FROM QX_TT_DEFAULT_SETTINGS_TB ");
+        begun = rs.OpenStatement(savepoint);
+        bool ran = begun && rs.Open("DELETE QX_TT_DEFAULT_SETTINGS_TB.* FROM QX_TT_DEFAULT_SETTINGS_TB ");
         if (ran) {
             ran = rs.Open("Insert into QX_TT_DEFAULT_SETTINGS_TB (Auto_Backup, Backup_Path, Compact_Database, "
                           "Image_Path) values (%d, '%s', %d, '%s')",
                           m_Settings.m_bAutoBackup, QuoteSqlString(m_Settings.m_strBackupPath),
                           m_Settings.m_bCompactDatabase, QuoteSqlString(m_Settings.m_Preferences.m_strImagePath));
         }
-        if (!ran)
+        if (ran)
+            ran = rs.OpenStatement(release);
+        if (!ran) {
+            undo();
             Platform::Message(failed, Icon::None, Platform::Buttons::Ok, MessageOwner());
+        }
         return ran;
     } catch (const CDbError& error) {
+        undo();
         ShowDbDescription(error);
     } catch (...) {
+        undo();
         Platform::Message(failed, Icon::None, Platform::Buttons::Ok, MessageOwner());
     }
     return false;

@@ -77,3 +77,23 @@ TEST_F(SettingsStores, JunkInTheProfileReadsAsDefaults)
     EXPECT_EQ(app->m_Settings.m_ElementStyles[kTitleElement].m_nSize, 14);
     EXPECT_EQ(app->m_Settings.m_Preferences.m_bLoadTimetableList, 1);
 }
+
+TEST_F(SettingsStores, AFailedSaveOfTheDefaultSettingsKeepsTheStoredRow)
+{
+    // The old row is removed before the new one is written: when the write fails, the
+    // database must still hold the old row rather than none.
+    db.Exec("insert into QX_TT_DEFAULT_SETTINGS_TB values (-1, '/srv/backups', 0, 'pic.bmp')");
+    db.Exec("CREATE TRIGGER refuse_settings BEFORE INSERT ON QX_TT_DEFAULT_SETTINGS_TB "
+            "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    app->m_Settings.m_strBackupPath = "/elsewhere";
+    EXPECT_FALSE(app->SaveDefaultSettings());
+    EXPECT_EQ(fake.LastText(), "the disk is full");
+    EXPECT_EQ(db.Count("QX_TT_DEFAULT_SETTINGS_TB where Backup_Path = '/srv/backups'"), 1);
+    EXPECT_EQ(db.Count("QX_TT_DEFAULT_SETTINGS_TB"), 1);
+
+    // The connection is left outside any transaction: the next save goes through whole.
+    db.Exec("DROP TRIGGER refuse_settings");
+    ASSERT_TRUE(app->SaveDefaultSettings());
+    EXPECT_EQ(db.Count("QX_TT_DEFAULT_SETTINGS_TB where Backup_Path = '/elsewhere'"), 1);
+    EXPECT_EQ(db.Count("QX_TT_DEFAULT_SETTINGS_TB"), 1);
+}

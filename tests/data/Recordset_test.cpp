@@ -108,3 +108,26 @@ TEST(Connection, RefusesFilesThatAreNotDatabases)
     EXPECT_EQ(c.Open(keyed.ConnectionString(), "ignored", "s3cret"), 0);
     EXPECT_TRUE(c.IsOpen());
 }
+
+TEST(Connection, KeepsARollbackJournalEvenOnAFileLeftInWalMode)
+{
+    // A file copy of the closed database is whole only without a write-ahead log beside it.
+    for (const QString key : {QString(), QStringLiteral("s3cret")}) {
+        TempDatabase db(key);
+        {
+            CAdoConnection c;
+            c.Open(db.ConnectionString(), "admin", key);
+            CAdoRecordset rs(c);
+            ASSERT_TRUE(rs.OpenStatement("PRAGMA journal_mode=WAL"));
+            ASSERT_EQ(rs.GetString("journal_mode"), "wal");
+        }
+        CAdoConnection c;
+        c.Open(db.ConnectionString(), "admin", key);
+        CAdoRecordset rs(c);
+        ASSERT_TRUE(rs.OpenStatement("PRAGMA journal_mode"));
+        EXPECT_EQ(rs.GetString("journal_mode"), "delete") << key.toStdString();
+        rs.Close();
+        rs.Open("Insert into QX_TT_ROOM_TB (Name) values ('%s')", QStringLiteral("R1"));
+        EXPECT_FALSE(QFile::exists(db.Path() + "-wal"));
+    }
+}
