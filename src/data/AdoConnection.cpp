@@ -44,9 +44,9 @@ QString CAdoConnection::DataSourceOf(const QString& connectionString)
     const qsizetype at = connectionString.indexOf(key, 0, Qt::CaseInsensitive);
     if (at < 0)
         return {};
-    const qsizetype start = at + key.size();
-    const qsizetype end = connectionString.indexOf(QLatin1Char(';'), start);
-    return connectionString.mid(start, end < 0 ? -1 : end - start).trimmed();
+    // The path is always the text's last part (the password never goes into the text), so
+    // it runs to the end: a ";" in a folder's name is part of the path.
+    return connectionString.mid(at + key.size()).trimmed();
 }
 
 long CAdoConnection::Open(const QString& connectionString, const QString& /*userName*/, const QString& password)

@@ -19,7 +19,8 @@ public:
     bool IsOpen() const { return m_pConnection != nullptr; }
     long Close();
 
-    // The file named by a connection string ("Data Source=..."), empty when none.
+    // The file named by a connection string: everything after "Data Source=", which comes
+    // last; empty when there is none.
     static QString DataSourceOf(const QString& connectionString);
     // The open file's path; empty when closed.
     const QString& FilePath() const { return m_strFilePath; }

@@ -4,6 +4,7 @@
 #include "data/SqlText.h"
 #include "support/TempDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -130,4 +131,26 @@ TEST(Connection, KeepsARollbackJournalEvenOnAFileLeftInWalMode)
         rs.Open("Insert into QX_TT_ROOM_TB (Name) values ('%s')", QStringLiteral("R1"));
         EXPECT_FALSE(QFile::exists(db.Path() + "-wal"));
     }
+}
+
+TEST(Connection, TheDataSourceRunsToTheEndOfTheConnectionText)
+{
+    // The path is always the last part of the text: a ";" in a folder name belongs to it.
+    struct Case { QString text, path; };
+    const Case cases[] = {
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/srv/Skedra.mdb", "/srv/Skedra.mdb"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/srv/a;b, c's/Skedra.mdb", "/srv/a;b, c's/Skedra.mdb"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0Data Source=/x/Skedra.mdb", "/x/Skedra.mdb"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CAdoConnection::DataSourceOf(c.text), c.path) << c.text.toStdString();
+
+    TempDatabase db;
+    const QString folder = db.Folder() + "/term;2, O'Brien";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(db.Path(), folder + "/Skedra.mdb"));
+    CAdoConnection c;
+    EXPECT_EQ(c.Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + folder + "/Skedra.mdb", "admin", ""), 0);
+    EXPECT_EQ(c.FilePath(), folder + "/Skedra.mdb");
 }
