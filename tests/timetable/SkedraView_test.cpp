@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <vector>
 
 using namespace timetable_test;
 
@@ -116,6 +117,39 @@ TEST_F(SkedraViewTest, ReadingACellsLinesMakesItTheFocusCell)
     EXPECT_EQ(view->GetCell(Row(1), Col(1))->GetFont()->lfHeight, 14);
     EXPECT_EQ(view->GetCell(-1, 0), nullptr);
     EXPECT_EQ(view->GetCell(Row(2), 0), nullptr);
+}
+
+// Over three periods the bold title wraps to a third line (the class's name); the title row
+// holds it whole: the painted blue text comes in three bands, the last as tall as the one above.
+TEST_F(SkedraViewTest, ATitleWrappedOverFewPeriodsIsPaintedWhole)
+{
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    CGridCtrl& grid = *view->Grid();
+    const QImage image = grid.viewport()->grab().toImage();
+    QRect title;
+    ASSERT_TRUE(grid.GetCellRect(0, 0, &title));
+    auto inkRow = [&](int y) {
+        for (int x = title.left() + 2; x < title.right() - 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 100 && c.green() < 100)
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> bandHeights;
+    bool inBand = false;
+    for (int y = title.top() + 1; y < title.bottom(); ++y) {
+        const bool ink = inkRow(y);
+        if (ink && !inBand)
+            bandHeights.push_back(0);
+        if (ink)
+            ++bandHeights.back();
+        inBand = ink;
+    }
+    ASSERT_EQ(bandHeights.size(), 3u);
+    // "1A" stands as tall as the capitals and ascenders of the line above it.
+    EXPECT_GE(bandHeights[2], bandHeights[1] - 2);
 }
 
 TEST_F(SkedraViewTest, LunchCellPaintsGreenAndABookingPaintsTheDefaultBackground)

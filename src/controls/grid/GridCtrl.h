@@ -311,6 +311,8 @@ private:
     void StartSizing(bool columns, QPoint point);
     void FinishSizing(bool columns, QPoint point);
     bool AutoSizeAtDivider(bool columns, GridCellPos cell, QPoint point);
+    int MergedBlockTextHeight(CGridCellBase& owner, int row, int col) const;
+    void FitMergedBlockHeights(int firstRow, int lastRow);
     void InvertBand(int pos, bool vertical);
     void SelectionSweep(const GridCellRange& range, bool bSelect, bool bForceRepaint,
                         const GridCellRange& visible);

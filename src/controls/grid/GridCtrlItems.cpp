@@ -1,6 +1,8 @@
 // Sizes, items, merged blocks, auto-sizing and sorting of the grid.
 #include "controls/grid/GridCtrl.h"
 
+#include "controls/grid/GridPaint.h"
+
 #include <algorithm>
 
 // ---- sizes
@@ -306,9 +308,49 @@ bool CGridCtrl::AutoSizeRow(int nRow, bool bResetScroll)
         if (CGridCellBase* pCell = GetCell(nRow, col))
             height = std::max(height, pCell->GetCellExtent(nullptr).height());
     m_arRowHeights[nRow] = static_cast<unsigned>(height);
+    FitMergedBlockHeights(nRow, nRow);
     if (bResetScroll)
         ResetScrollBars();
     return true;
+}
+
+// A block's extent measures its text at the longest line, but the text is drawn wrapped in the
+// block's width, which may be narrower: a timetable's title over few periods wraps once more,
+// and that line must not be cut off. The width left for text is the block less its grid line,
+// the raised edge of a fixed cell and the margins on both sides.
+int CGridCtrl::MergedBlockTextHeight(CGridCellBase& owner, int row, int col) const
+{
+    const uint32_t format = owner.GetFormat();
+    const QString text = owner.GetText();
+    if (text.isEmpty() || !(format & DT_WORDBREAK) || (format & DT_SINGLELINE))
+        return 0;
+    const LOGFONT* plf = owner.GetFont();
+    if (plf && (plf->lfEscapement == 900 || plf->lfEscapement == -900))
+        return 0;
+    const int margin = static_cast<int>(owner.GetMargin());
+    const int width = GetMergedCellWidth(row, col) - 4 - 2 * margin;
+    if (width <= 0)
+        return 0;
+    const int height = GridPaint::LaidOutHeight(owner.GetFontObject(), text, format, width) + 2 * margin;
+    return height + height / 6;
+}
+
+// Once the columns have their widths, each merged block in the rows gets the height its
+// wrapped text needs; the block's first row takes what is missing.
+void CGridCtrl::FitMergedBlockHeights(int firstRow, int lastRow)
+{
+    for (int row = firstRow; row <= lastRow; ++row) {
+        if (m_arRowHeights[row] == 0)
+            continue;
+        for (int col = 0; col < m_nColumnCount; ++col) {
+            CGridCellBase* pCell = GetCell(row, col);
+            if (!pCell || !pCell->IsMerged() || pCell->IsMergedIntoOther())
+                continue;
+            const int missing = MergedBlockTextHeight(*pCell, row, col) - GetMergedCellHeight(row, col);
+            if (missing > 0)
+                m_arRowHeights[row] += static_cast<unsigned>(missing);
+        }
+    }
 }
 
 void CGridCtrl::AutoSize(int nAutoSizeStyle)
@@ -336,6 +378,7 @@ void CGridCtrl::AutoSize(int nAutoSizeStyle)
             m_arRowHeights[row] = std::max<unsigned>(m_arRowHeights[row], size.height());
         }
     }
+    FitMergedBlockHeights(first, last);
     ResetScrollBars();
     Refresh();
 }

@@ -110,4 +110,9 @@ QSize MeasureText(const QFont& font, const QString& text, uint32_t format)
     return fm.size(Qt::TextSingleLine, text);
 }
 
+int LaidOutHeight(const QFont& font, const QString& text, uint32_t format, int width)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), QtFlags(format), text).height();
+}
+
 }  // namespace GridPaint

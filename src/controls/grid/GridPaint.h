@@ -28,5 +28,7 @@ void LineExclusive(QPainter& p, int x1, int y1, int x2, int y2, COLORREF color);
 void DrawText(QPainter& p, const QRect& r, const QString& text, uint32_t format);
 // The text's size as the format lays it out (word-wrapped formats in a given width).
 QSize MeasureText(const QFont& font, const QString& text, uint32_t format);
+// The height of the text laid out as DrawText lays it out in a rectangle of the given width.
+int LaidOutHeight(const QFont& font, const QString& text, uint32_t format, int width);
 
 }  // namespace GridPaint

@@ -281,6 +281,48 @@ TEST(GridCells, AutoSizeLeavesMergedTitleWidthToOtherRows)
     EXPECT_EQ(grid.GetRowHeight(0), std::max(extent(0, 0).height(), extent(0, 1).height()));
 }
 
+// A word-wrapped title over narrow columns wraps once more than its own lines when drawn;
+// the row must hold that extra line (and only where the block is too narrow for it).
+TEST(GridCells, AutoSizeGivesAWrappedTitleTheLinesItTakesInItsBlock)
+{
+    const QString title = QStringLiteral("Hill College\nTime Table For Class 1A");
+    int twoLines = 0, lineSpacing = 0;
+    {
+        CGridCtrl probe;
+        MakeTimetableGrid(probe, 2, 1);
+        probe.GetCell(0, 0)->SetFormat(DT_CENTER | DT_WORDBREAK);
+        probe.SetItemText(0, 0, title);
+        twoLines = probe.GetCell(0, 0)->GetCellExtent(nullptr).height();
+        lineSpacing = QFontMetrics(probe.GetCell(0, 0)->GetFontObject()).lineSpacing();
+    }
+    auto fill = [&](CGridCtrl& grid, int periods, int columnText) {
+        MakeTimetableGrid(grid, 2, periods);
+        grid.GetCell(0, 0)->SetFormat(DT_CENTER | DT_WORDBREAK);
+        grid.SetItemText(0, 0, title);
+        // Empty cells (those under the title too) measure as small as a timetable's do.
+        for (bool fixedRow : {false, true})
+            for (bool fixedCol : {false, true})
+                grid.GetDefaultCell(fixedRow, fixedCol)->SetWidth(20);
+        for (int p = 1; p <= periods; ++p)
+            grid.SetItemText(2, p, QString(columnText, QLatin1Char('x')));
+        grid.AutoSize();
+        EXPECT_EQ(grid.GetCell(0, 0)->GetCellExtent(nullptr).height(), twoLines);
+    };
+    // Ten wide columns hold each line whole: the row is the title's own two-line extent.
+    CGridCtrl wide;
+    fill(wide, 10, 12);
+    EXPECT_EQ(wide.GetRowHeight(0), twoLines);
+    CGridCtrl narrow;
+    fill(narrow, 1, 1);
+    const int wrapped = narrow.GetRowHeight(0);
+    EXPECT_GE(wrapped - twoLines, lineSpacing);
+
+    // A double-click sizing of the title row measures it the same way.
+    narrow.SetRowHeight(0, 5);
+    ASSERT_TRUE(narrow.AutoSizeRow(0));
+    EXPECT_EQ(narrow.GetRowHeight(0), wrapped);
+}
+
 TEST(GridCells, AutoSizeKeepsHiddenColumnsAndRowsHidden)
 {
     CGridCtrl grid;
