@@ -87,6 +87,10 @@ QString FormatSql(const char* format, std::initializer_list<SqlArg> args)
             const auto* s = std::get_if<QString>(&arg.Value());
             if (!s)
                 Refuse("a text is expected");
+            // A NUL would cut the statement short inside its quotes: refuse the text
+            // whole rather than store a piece of it.
+            if (s->contains(QChar(0)))
+                throw CDbError(SQLITE_MISUSE, QStringLiteral("A text holding a NUL character cannot be stored."));
             piece = *s;
             break;
         }

@@ -37,6 +37,7 @@ TEST(SqlFormat, RefusesMismatchesAndDangerousConversions)
         EXPECT_THROW(FormatSql(f, {1}), CDbError) << f;
     EXPECT_THROW(FormatSql("%d", {QString("1")}), CDbError);
     EXPECT_THROW(FormatSql("no args", {1}), CDbError);
+    EXPECT_THROW(FormatSql("'%s'", {QString::fromUtf16(u"ab\u0000c", 4)}), CDbError) << "a NUL never reaches SQL";
 }
 
 TEST(JetSql, RewritesTheJetFormsOnly)

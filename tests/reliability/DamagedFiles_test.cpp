@@ -1,5 +1,6 @@
 // Foreign and damaged database files: the start-up and Restore Data report the error,
 // nothing crashes, and the file is left exactly as it was.
+#include "data/ProfileStore.h"
 #include "app/DatabaseFileRestore.h"
 #include "app/SkedraApp.h"
 #include "app/Startup.h"
@@ -109,6 +110,8 @@ struct World {
         if (bad.password)
             fake.passwords.push_back(QString::fromUtf8(bad.password));
         before = Fingerprint(badPath);
+        // A start that gets through would wait in the tip of the day.
+        GetProfileStore().WriteInt(QStringLiteral("Tip"), QStringLiteral("StartUp"), 1);
     }
     TempSettings ini;
     TempDatabase sound;
