@@ -1,6 +1,7 @@
 // The reports and exports on a generated college: the tutor capacity report, the department
 // timetable of every tutor (every booking of the college in one grid) and the web page and
 // CSV of a full class timetable.
+#include "BenchRunner.h"
 #include "BenchWorld.h"
 #include "CollegeGenerator.h"
 #include "timetable/CapacityReport.h"
@@ -65,40 +66,9 @@ void Register(const Size& size, BenchWorld& world)
     })->Unit(benchmark::kMicrosecond);
 }
 
-void RunCollege(const Size& size, const QString& cacheFolder, benchmark::BenchmarkReporter& reporter)
-{
-    QString error;
-    const QString file = CachedCollege(cacheFolder, size, kSeed, error);
-    if (file.isEmpty()) {
-        std::fprintf(stderr, "the %s college could not be written: %s\n", size.name, qPrintable(error));
-        std::exit(1);
-    }
-    BenchWorld world(file, size, kSeed);
-    if (!world.Ok()) {
-        std::fprintf(stderr, "the %s college cannot be measured\n", size.name);
-        std::exit(1);
-    }
-    Register(size, world);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::ClearRegisteredBenchmarks();
-    if (!world.services.shown.isEmpty())
-        std::fprintf(stderr, "boxes shown while measuring: %s\n", qPrintable(world.services.shown.join(" | ")));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const QString cacheFolder = qEnvironmentVariable("SKEDRA_COLLEGE_CACHE",
-                                                     QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()
-                                                         + QStringLiteral("/colleges"));
-    // One reporter for both runs: the library's own is not meant to be made twice.
-    benchmark::ConsoleReporter reporter;
-    for (const Size& size : {kSmall, kLarge})
-        RunCollege(size, cacheFolder, reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunOnBothColleges(argc, argv, kSeed, Register);
 }

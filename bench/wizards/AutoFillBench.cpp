@@ -2,6 +2,7 @@
 // large college: every subject entry of the class, every room and every tutor offered, so
 // that each cell tries the tutors in turn until one teaches its subject and is free. The
 // cost grows with the candidates tried, which the statement counter shows.
+#include "BenchRunner.h"
 #include "BenchWorld.h"
 #include "CollegeGenerator.h"
 #include "data/AdoRecordset.h"
@@ -77,40 +78,9 @@ void RegisterRuns(const Size& size, BenchWorld& world)
     }
 }
 
-void RunCollege(const Size& size, const QString& cacheFolder, benchmark::BenchmarkReporter& reporter)
-{
-    QString error;
-    const QString file = CachedCollege(cacheFolder, size, kSeed, error);
-    if (file.isEmpty()) {
-        std::fprintf(stderr, "the %s college could not be written: %s\n", size.name, qPrintable(error));
-        std::exit(1);
-    }
-    BenchWorld world(file, size, kSeed);
-    if (!world.Ok()) {
-        std::fprintf(stderr, "the %s college cannot be measured\n", size.name);
-        std::exit(1);
-    }
-    RegisterRuns(size, world);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::ClearRegisteredBenchmarks();
-    if (!world.services.shown.isEmpty())
-        std::fprintf(stderr, "boxes shown while measuring: %s\n", qPrintable(world.services.shown.join(" | ")));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const QString cacheFolder = qEnvironmentVariable("SKEDRA_COLLEGE_CACHE",
-                                                     QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()
-                                                         + QStringLiteral("/colleges"));
-    // One reporter for both colleges: the library's own does not survive a second run.
-    benchmark::ConsoleReporter reporter;
-    for (const Size& size : {kSmall, kLarge})
-        RunCollege(size, cacheFolder, reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunOnBothColleges(argc, argv, kSeed, RegisterRuns);
 }
