@@ -261,8 +261,12 @@ bool CGridCellBase::PrintCell(QPainter* pDC, int, int, QRect rect)
     QPainter& p = *pDC;
     p.save();
     const bool gridLines = pGrid->m_nGridLines != GVL_NONE;
+    // The frame grown by one on every side, drawn the way a rectangle prints, without its
+    // right and bottom edges: lines one unit outside the left and top and along the right
+    // and bottom, so neighbouring cells share one line and the last row keeps its bottom
+    // line above the blank below it. (QPainter strokes a rectangle one unit larger.)
     if (pGrid->m_nGridLines == GVL_BOTH)
-        p.drawRect(rect.adjusted(-1, -1, 0, 0));
+        p.drawRect(rect.adjusted(-1, -1, -1, -1));
 
     CGridDefaultCell* pDefault = GetDefaultCell();
     COLORREF textClr = CLR_DEFAULT;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -178,6 +179,35 @@ TEST(GridPrintLayout, RowsBreakIntoPagesWhenTheirTotalPassesThePageHeight)
                 << c.name << " page " << p + 1;
     }
     EXPECT_EQ(GridPrint::FirstRowOfPage(std::vector<int>(40, 20), 300, 4), 40) << "past the last page";
+}
+
+// Printed cells share their frame lines: a cell's frame runs one unit outside its left and top
+// edges and along its own right and bottom edges, so neighbours draw one line between them
+// and the last row's bottom line lies inside the row, above the blank filled below it.
+TEST(GridPrintLayout, NeighbouringCellsPrintOneSharedFrameLine)
+{
+    CGridCtrl grid(2, 2, 0, 0);
+    QImage page(80, 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.setPen(Qt::black);
+        const QRect cells[] = {{QPoint(10, 10), QPoint(29, 19)}, {QPoint(30, 10), QPoint(49, 19)},
+                               {QPoint(10, 20), QPoint(29, 29)}, {QPoint(30, 20), QPoint(49, 29)}};
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(grid.GetCell(i / 2, i % 2)->PrintCell(&painter, i / 2, i % 2, cells[i]));
+    }
+    auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    struct Case { const char* name; int x, y; bool line; } cases[] = {
+        {"left frame", 9, 15, true},      {"inside the first cell", 10, 15, false},
+        {"shared vertical line", 29, 15, true}, {"no second vertical line", 30, 15, false},
+        {"right frame", 49, 15, true},    {"nothing beyond the right", 50, 15, false},
+        {"top frame", 20, 9, true},       {"shared horizontal line", 20, 19, true},
+        {"no second horizontal line", 20, 20, false}, {"bottom line inside the row", 20, 29, true},
+        {"nothing below the last row", 20, 30, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dark(c.x, c.y), c.line) << c.name;
 }
 
 TEST(GridPrintLayout, FooterTexts)
