@@ -5,7 +5,9 @@
 #include "support/TempSettings.h"
 #include "app/SkedraApp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,4 +123,26 @@ TEST(FirstRun, OnlyPlaceholderRowsMeanAFirstRun)
         ASSERT_TRUE(app.ApplyDefaultSettings());
         EXPECT_EQ(app.m_bFirstRun, c.firstRun) << (c.extra ? c.extra : "fresh");
     }
+}
+
+TEST_F(DatabaseLocation, AStoreWrittenByTheInstallerOpensADatabaseInAnOddlyNamedFolder)
+{
+    // The form the run command writes: both values quoted, so that ";" and "," stay in them.
+    const QString folder = db.Folder() + "/term;2, O'Brien \"B\"";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/Skedra.mdb";
+    ASSERT_TRUE(QFile::copy(db.Path(), path));
+    QString quoted = path;
+    quoted.replace("\\", "\\\\").replace("\"", "\\\"");
+    QFile store(SettingsLocations::MachineFile());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).absolutePath()));
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write(("[Ver%201.0]\nDBPath=\"" + quoted + "\"\nConStrg=\"Provider=Microsoft.Jet.OLEDB.4.0;\"\n").toUtf8());
+    store.close();
+
+    ASSERT_TRUE(app.CheckDatabaseSettings()) << fake.LastText().toStdString();
+    EXPECT_EQ(app.m_strConnection, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    ASSERT_TRUE(app.OpenDatabase()) << fake.LastText().toStdString();
+    EXPECT_EQ(app.m_Connection.FilePath(), path);
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
