@@ -340,15 +340,15 @@ bool CSkedraApp::LoadLocalSettings()
     PreferenceSettings& prefs = m_Settings.m_Preferences;
     prefs.m_strDefaultStyle = store.GetString(kLocal, QStringLiteral("Default Time Table Style"),
                                               QStringLiteral("Black and White"));
-    prefs.m_crDefaultBackground = static_cast<COLORREF>(store.GetInt(kLocal, QStringLiteral("Default BackGround Color"), 0));
-    prefs.m_bLoadTimetableList = store.GetInt(kLocal, QStringLiteral("LoadTimeTableListCtrl"), 1);
+    prefs.m_crDefaultBackground = static_cast<COLORREF>(store.ReadInt(kLocal, QStringLiteral("Default BackGround Color"), 0));
+    prefs.m_bLoadTimetableList = store.ReadInt(kLocal, QStringLiteral("LoadTimeTableListCtrl"), 1);
     for (int i = 0; i < 4; ++i) {
         ElementStyle& style = m_Settings.m_ElementStyles[i];
         const QString prefix = QLatin1String(kElements[i].prefix);
         style.m_strElement = QLatin1String(kElements[i].element);
         style.m_strFont = store.GetString(kLocal, prefix + QStringLiteral("Font"), QStringLiteral("Arial"));
-        style.m_nSize = store.GetInt(kLocal, prefix + QStringLiteral("Size"), kElements[i].defaultSize);
-        style.m_crColor = static_cast<COLORREF>(store.GetInt(kLocal, prefix + QStringLiteral("Color"), 0));
+        style.m_nSize = store.ReadInt(kLocal, prefix + QStringLiteral("Size"), kElements[i].defaultSize);
+        style.m_crColor = static_cast<COLORREF>(store.ReadInt(kLocal, prefix + QStringLiteral("Color"), 0));
     }
     return true;
 }

@@ -32,11 +32,11 @@ bool CProfileStore::WriteInt(const QString& section, const QString& entry, int v
 
 bool CProfileStore::GetInt(const QString& section, const QString& entry, int& value)
 {
-    value = GetInt(section, entry, 0);
+    value = ReadInt(section, entry, 0);
     return true;
 }
 
-int CProfileStore::GetInt(const QString& section, const QString& entry, int defaultValue) const
+int CProfileStore::ReadInt(const QString& section, const QString& entry, int defaultValue) const
 {
     const QSettings settings(SettingsLocations::UserFile(), QSettings::IniFormat);
     bool ok = false;

@@ -9,7 +9,8 @@ public:
     bool WriteInt(const QString& section, const QString& entry, int value);
     // Stores the profile integer (default 0) and returns TRUE.
     bool GetInt(const QString& section, const QString& entry, int& value);
-    int GetInt(const QString& section, const QString& entry, int defaultValue) const;
+    // The stored integer, or the default when there is none or it is not a number.
+    int ReadInt(const QString& section, const QString& entry, int defaultValue) const;
     QString GetString(const QString& section, const QString& entry, const QString& defaultValue = {}) const;
     bool Contains(const QString& section, const QString& entry) const;
 };

@@ -17,7 +17,7 @@ struct Setting {
         if constexpr (std::is_same_v<T, QString>)
             return GetProfileStore().GetString(QLatin1String(section), QLatin1String(entry), defaultValue);
         else
-            return static_cast<T>(GetProfileStore().GetInt(QLatin1String(section), QLatin1String(entry),
+            return static_cast<T>(GetProfileStore().ReadInt(QLatin1String(section), QLatin1String(entry),
                                                            static_cast<int>(defaultValue)));
     }
     bool Write(const T& value) const

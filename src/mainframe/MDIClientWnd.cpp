@@ -30,7 +30,7 @@ COLORREF SystemColour(QPalette::ColorRole role) { return FromQColor(QApplication
 
 int ReadColour(const char* entry, COLORREF fallback)
 {
-    return GetProfileStore().GetInt(kSettings, QLatin1String(entry), static_cast<int>(fallback));
+    return GetProfileStore().ReadInt(kSettings, QLatin1String(entry), static_cast<int>(fallback));
 }
 
 QFont DefaultLogoFont()

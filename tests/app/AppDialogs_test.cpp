@@ -119,6 +119,6 @@ TEST_F(AppDialogsTest, AtStartUpTheTipComesOnlyWhileTheBoxIsChecked)
     TipsFolder tips;
     tips.Write("First tip\nSecond tip\nThird tip\n");
     EXPECT_EQ(TipShownBy([] { CAppDialogs::ShowTipAtStartup(); }, true), "First tip");
-    EXPECT_EQ(GetProfileStore().GetInt("Tip", "StartUp", -1), 1);
+    EXPECT_EQ(GetProfileStore().ReadInt("Tip", "StartUp", -1), 1);
     EXPECT_EQ(TipShownBy([] { CAppDialogs::ShowTipAtStartup(); }), std::nullopt) << "the next start shows no tip";
 }

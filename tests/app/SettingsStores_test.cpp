@@ -56,8 +56,8 @@ TEST_F(SettingsStores, LocalSettingsUseTheirEntryNames)
     app->m_Settings.m_ElementStyles[kPeriodElement].m_crColor = 16711680;
     app->SaveLocalSettings();
     EXPECT_EQ(GetProfileStore().GetString("Local Settings", "ColumHeaderFont"), "Times New Roman");
-    EXPECT_EQ(GetProfileStore().GetInt("Local Settings", "ColumHeaderSize", 0), 9);
-    EXPECT_EQ(GetProfileStore().GetInt("Local Settings", "PeriodColor", 0), 16711680);
+    EXPECT_EQ(GetProfileStore().ReadInt("Local Settings", "ColumHeaderSize", 0), 9);
+    EXPECT_EQ(GetProfileStore().ReadInt("Local Settings", "PeriodColor", 0), 16711680);
     app->m_Settings = AppSettings();
     ASSERT_TRUE(app->LoadLocalSettings());
     EXPECT_EQ(app->m_Settings.m_Preferences.m_strDefaultStyle, "Musty");

@@ -39,7 +39,7 @@ protected:
     }
     int Profile(const char* entry, const int fallback = -99)
     {
-        return GetProfileStore().GetInt(QStringLiteral("Tip"), QLatin1String(entry), fallback);
+        return GetProfileStore().ReadInt(QStringLiteral("Tip"), QLatin1String(entry), fallback);
     }
 
     TipsFolder tips;

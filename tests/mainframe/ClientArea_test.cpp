@@ -20,7 +20,7 @@ protected:
     CViewManager& Tabs() { return *Client().TabsBar(); }
     int SettingsInt(const char* entry, int fallback = -99)
     {
-        return static_cast<const CProfileStore&>(GetProfileStore()).GetInt(QStringLiteral("Settings"), QLatin1String(entry), fallback);
+        return GetProfileStore().ReadInt(QStringLiteral("Settings"), QLatin1String(entry), fallback);
     }
 };
 
