@@ -202,11 +202,18 @@ void CItemBar::PlaceSelected(ItemBarSection section)
 
 void CItemBar::ShowSection(ItemBarSection section, bool show)
 {
+    const bool changed = EditOf(section)->isHidden() == show;
     EditOf(section)->setVisible(show);
     ListOf(section)->setVisible(show);
     if (show) {
         EditOf(section)->update();
         ListOf(section)->update();
+    }
+    // The shown sections close up at once, so the painted labels always sit over them,
+    // whether or not a view's focus change lays the bar out again.
+    if (changed) {
+        RelayoutSections();
+        update();
     }
 }
 

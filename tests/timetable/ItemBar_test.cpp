@@ -243,3 +243,14 @@ TEST_F(ItemBarTest, AHiddenSectionLeavesNoGapAndNoLabel)
     EXPECT_EQ(bar->m_editClass->y(), 18 + (quarter - 4));
     EXPECT_TRUE(bar->isVisible());
 }
+
+TEST_F(ItemBarTest, HidingOrShowingASectionClosesTheBarUpAtOnce)
+{
+    const int quarter = bar->frameGeometry().height() / 4;
+    bar->ShowClassSection(false);   // no separate layout call: the bar keeps controls and labels together
+    EXPECT_EQ(bar->m_editRoom->y(), 18 + (quarter - 4));
+    EXPECT_EQ(bar->m_editTutor->y(), 18 + 2 * (quarter - 4));
+    bar->ShowClassSection(true);
+    EXPECT_EQ(bar->m_editClass->y(), 18 + (quarter - 4));
+    EXPECT_EQ(bar->m_editRoom->y(), 18 + 2 * (quarter - 4));
+}
