@@ -15,25 +15,13 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "QuietServices.h"
 #include <memory>
 
 namespace {
 
 constexpr int kLargeCollege = 80, kTutors = 120, kRooms = 60, kDays = 6, kPeriods = 10;
 
-// Answers every box silently: a benchmark shows nothing.
-class QuietServices final : public Platform::Services {
-public:
-    Platform::Answer ShowMessage(const Platform::MessageRequest&) override { return Platform::Answer::Ok; }
-    std::optional<QString> OpenFileName(const Platform::FileDialogRequest&) override { return {}; }
-    std::optional<QString> SaveFileName(const Platform::FileDialogRequest&) override { return {}; }
-    Platform::FolderResult BrowseFolder(const QString&, QObject*) override { return {}; }
-    std::optional<uint32_t> ChooseColor(uint32_t, QObject*) override { return {}; }
-    std::optional<Platform::FontChoice> ChooseFont(const Platform::FontChoice&, QObject*) override { return {}; }
-    std::optional<QString> AskPassword(const QString&, QObject*) override { return {}; }
-    QDateTime Now() override { return QDateTime(QDate(2026, 3, 9), QTime(10, 0)); }
-    bool OpenUrl(const QString&) override { return false; }
-};
 
 void Run(const QString& sql)
 {
@@ -105,7 +93,6 @@ struct College {
 
     explicit College(int count) : classes(count)
     {
-        Platform::Install(&services);
         const QString path = dir.path() + QStringLiteral("/Skedra.mdb");
         SchemaBuilder::Create(QStringLiteral(SKEDRA_SCHEMA_PATH), path);
         app = std::make_unique<CSkedraApp>();
