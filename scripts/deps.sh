@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what Skedra needs to build, run and test on Debian 12 (as root or through sudo).
+# Installs what Skedra needs to build, run and test on Debian 12 (as root or through sudo),
+# and any further packages named as arguments.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlcipher-dev libgtest-dev
-          libbenchmark-dev fonts-liberation xvfb xauth libgl1-mesa-dev)
+          libbenchmark-dev fonts-liberation xvfb xauth libgl1-mesa-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
