@@ -45,6 +45,17 @@ bool IsEnabled(int id, const CommandContext& context)
     case ID_LUNCH_COLUMN:
         // A report window is never a stored timetable, whatever the caption says.
         return context.activeView && !context.reportWindow && !IsCapacityReportCaption(context.caption);
+    case ID_TIMETABLE_CUT:
+    case ID_TIMETABLE_PASTE:
+    case ID_EDIT_CLEAR:
+    case ID_PERIOD_CLEAR:
+    case ID_PERIOD_BREAK:
+    case ID_PERIOD_LUNCH:
+    case ID_PERIOD_UNAVAILABLE:
+    case ID_SAME_SIZE_ROWS:
+    case ID_SAME_SIZE_COLUMNS:
+        // These write the active timetable; a report's cells are never stored.
+        return context.activeView && !context.reportWindow && context.viewState.value_or(true);
     case ID_AUTO_FILL:
         return context.activeView && !context.reportWindow && context.activeKind == QLatin1String("Class");
     case ID_EDIT_FIND:

@@ -90,7 +90,8 @@ QList<TutorCapacity> CCapacityReport::ReadTutorCapacities()
     // One pass over the slots rather than one query per tutor.
     QHash<int, int> minutes;
     CAdoRecordset rs;
-    rs.Open("SELECT TutorID, Duration FROM QX_TT_SLOT_TB");
+    // Only bookings are taught minutes: a break, lunch or unavailable mark is not.
+    rs.Open("SELECT TutorID, Duration FROM QX_TT_SLOT_TB WHERE SpecialID = 5");
     for (; !rs.IsEOF(); rs.MoveNext())
         minutes[rs.GetInt(QStringLiteral("TutorID"))] += rs.GetShort(QStringLiteral("Duration"));
     for (qsizetype i = 0; i < tutors.size(); ++i)

@@ -14,6 +14,7 @@
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableWindows.h"
+#include "timetable/TimetableWrite.h"
 
 namespace {
 
@@ -99,9 +100,13 @@ void WithChosenCell(Work&& work)
     }
 }
 
+// Setting covers every day row of the column; removing frees only its lunch cells, so a
+// booking elsewhere in the column keeps its subject, tutor and room.
 void SetLunchColumn(CTimetableGrid& grid, int column, bool remove)
 {
     for (int row = 2; row < grid.GetRowCount(); ++row) {
+        if (remove && CSlotWriter::StoredSpecialId(CSlotWriter::GetSlotAtCell(row, column)) != kLunchSpecialId)
+            continue;
         if (CGridCellBase* cell = grid.GetCell(row, column)) {
             cell->SetText(QString());
             cell->SetBackColor(remove ? CellText::kDefaultColour : CellText::kGreen);
@@ -132,8 +137,9 @@ constexpr SameSize kSameRows{
 void RunSameSize(const SameSize& kind)
 {
     try {
+        const CTimetableWrite write;
         CTimetableGrid* grid = ActiveGrid();
-        if (!grid)
+        if (!grid || !write.CheckTimetable())
             return;
         const GridCellPos focus = grid->GetFocusCell();
         if (focus.row < 0 || focus.col < 0) {
@@ -143,7 +149,7 @@ void RunSameSize(const SameSize& kind)
         if (!AskYes(QString::fromUtf8(kind.question)))
             return;
         const int size = kind.columns ? grid->GetColumnWidth(focus.col) : grid->GetRowHeight(focus.row);
-        CAdoRecordset().Open(kind.statement, size, CSkedraApp::Get().m_nTimetableId);
+        CAdoRecordset().Open(kind.statement, size, write.TimetableId());
         // The day-title column and the title row keep their own sizes.
         if (kind.columns) {
             for (int column = 1; column < grid->GetColumnCount(); ++column)
@@ -210,7 +216,8 @@ void CEditingCommands::MarkSelectedPeriods(const QString& name)
 {
     CDatabaseFileWaitCursor wait;
     try {
-        if (CapacityReportInFront())
+        const CTimetableWrite write;
+        if (CapacityReportInFront() || !write.CheckTimetable())
             return;
         const int specialId = CSlotWriter::GetSpecialId(name);
         if (specialId == -1)
@@ -227,7 +234,8 @@ void CEditingCommands::OnLunchColumn()
 {
     CDatabaseFileWaitCursor wait;
     try {
-        if (CapacityReportInFront())
+        const CTimetableWrite write;
+        if (CapacityReportInFront() || !write.IsEditable())
             return;
         CTimetableGrid* grid = ActiveGrid();
         if (!grid)
@@ -241,7 +249,7 @@ void CEditingCommands::OnLunchColumn()
         const bool remove = cell && cell->GetBackColor() == CellText::kGreen;
         const QString question = remove ? QStringLiteral("Are you want to remove Lunch Break from this column ? ")
                                         : QStringLiteral("Are you set this column for a Lunch Break ? ");
-        if (!AskYes(question))
+        if (!AskYes(question) || !write.CheckTimetable())
             return;
         SetLunchColumn(*grid, focus.col, remove);
     } catch (const CDbError& e) {

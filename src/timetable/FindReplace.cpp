@@ -7,6 +7,7 @@
 #include "timetable/FindDlg.h"
 #include "timetable/Placement.h"
 #include "timetable/ReplaceDlg.h"
+#include "timetable/TimetableWrite.h"
 #include "timetable/SkedraView.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableGrid.h"
@@ -167,8 +168,10 @@ bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QS
 {
     CSkedraApp& app = CSkedraApp::Get();
     m_view.m_arrRefusedCells.clear();
+    // One write: the other windows follow once every cell is replaced.
+    const CTimetableWrite write;
     CTimetableGrid* grid = m_view.Grid();
-    if (!grid)
+    if (!grid || !write.IsEditable())
         return true;
     // The code of the last refused cell is the one reported; a code left by an earlier
     // paste or auto-fill is not.

@@ -9,7 +9,9 @@
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
+#include "timetable/TimetableWrite.h"
 
 namespace {
 
@@ -81,19 +83,26 @@ Target ReadTarget(int row, int column)
     return {CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)};
 }
 
-// Placing is only for an editable timetable window; a report's cells are never stored.
-bool EditableWindowActive()
-{
-    const CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
-    return view && !view->m_bReportMode;
-}
-
+// A free row (special ID 1) shows as an empty cell, so it books no one: only bookings and
+// marks clash.
 bool BookedElsewhere(const ItemKind& kind, int itemId, const Target& target)
 {
     CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s'", kind.column,
-            itemId, QuoteSqlString(target.period), QuoteSqlString(target.day));
+    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s' AND SpecialID <> 1",
+            kind.column, itemId, QuoteSqlString(target.period), QuoteSqlString(target.day));
     return !rs.IsEOF();
+}
+
+// The item's own free rows at that time go once it is booked there from another
+// timetable: the item then has one row at that time, and its window shows the booking.
+void DropFreeRowsOfItem(const Current& current, const ItemKind& kind, int itemId, const QString& period,
+                        const QString& day)
+{
+    if (&kind == &kSubject)
+        return;
+    CAdoRecordset().Open("DELETE FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s' "
+                         "AND SpecialID = 1 AND %s <> %d",
+                         kind.column, itemId, period, day, current.ownerColumn, current.owner);
 }
 
 int PeriodDuration(int timetableId, const Target& target)
@@ -124,6 +133,7 @@ bool WriteBooking(const Current& current, const ItemKind& kind, int itemId, cons
                 current.ownerColumn, current.owner);
         rows = rs.GetRecordCount();
     }
+    DropFreeRowsOfItem(current, kind, itemId, period, day);
     CAdoRecordset rs;
     if (rows > 0) {
         rs.Open("UPDATE QX_TT_SLOT_TB SET %s = %d, Duration = %d, SpecialID = 5 "
@@ -134,6 +144,7 @@ bool WriteBooking(const Current& current, const ItemKind& kind, int itemId, cons
                 "VALUES (%d, %d, '%s', '%s', %d, 5)",
                 kind.column, current.ownerColumn, itemId, duration, period, day, current.owner);
     }
+    CTimetableRefresh::SlotsChanged();
     CSkedraApp::Get().m_CellItem.m_nKind = 5;
     CSlotWriter::ShowCellItem();
     return true;
@@ -174,9 +185,10 @@ bool Clashes(const ItemKind& kind, int itemId, const Target& target)
 
 // The first steps of placing a tutor or a room: an editable window, the current
 // timetable's row, a kind the routine serves and an owner, then the item's ID; -1 refuses.
-int PreparePlacement(const ItemKind& kind, const char* ownKind, const QString& name, Current& current)
+int PreparePlacement(const CTimetableWrite& write, const ItemKind& kind, const char* ownKind, const QString& name,
+                     Current& current)
 {
-    if (!EditableWindowActive())
+    if (!write.IsEditable())
         return -1;
     if (!TimetableRowExists(CSkedraApp::Get().m_nTimetableId)) {
         TimetableMessage::Show(kInvalidTimetable);
@@ -198,7 +210,8 @@ bool CPlacement::PlaceClass(const QString& name, int row, int column)
 {
     return Guarded(DbReport::SystemMessage, [&] {
         CSkedraApp& app = CSkedraApp::Get();
-        if (!EditableWindowActive())
+        const CTimetableWrite write;
+        if (!write.IsEditable())
             return false;
         if (app.m_nTimetableId == 0) {
             TimetableMessage::Show(kInvalidTimetable);
@@ -234,12 +247,19 @@ bool CPlacement::PlaceClass(const QString& name, int row, int column)
 
 bool CPlacement::PlaceTutor(const QString& name, int row, int column)
 {
+    return PlaceTutorTeaching(name, QString(), row, column);
+}
+
+bool CPlacement::PlaceTutorTeaching(const QString& name, const QString& taughtSubject, int row, int column)
+{
     return Guarded(DbReport::Description, [&] {
+        const CTimetableWrite write;
         Current current;
-        const int tutorId = PreparePlacement(kTutor, "Tutor", name, current);
+        const int tutorId = PreparePlacement(write, kTutor, "Tutor", name, current);
         if (tutorId <= 0)
             return false;
-        const QString subject = CTimetableWindows::GetCellSecondLine(row, column);
+        const QString subject =
+            taughtSubject.isEmpty() ? CTimetableWindows::GetCellSecondLine(row, column) : taughtSubject;
         if (!subject.isEmpty()) {
             const int subjectId = ItemIdByName(kSubject, subject);
             if (subjectId <= 0)
@@ -266,8 +286,9 @@ bool CPlacement::PlaceTutor(const QString& name, int row, int column)
 bool CPlacement::PlaceRoom(const QString& name, int row, int column)
 {
     return Guarded(DbReport::Description, [&] {
+        const CTimetableWrite write;
         Current current;
-        const int roomId = PreparePlacement(kRoom, "Room", name, current);
+        const int roomId = PreparePlacement(write, kRoom, "Room", name, current);
         if (roomId <= 0)
             return false;
         const Target target = ReadTarget(row, column);
@@ -288,7 +309,8 @@ bool CPlacement::PlaceSubject(const QString& name, int row, int column)
 {
     return Guarded(DbReport::Silent, [&] {
         CSkedraApp& app = CSkedraApp::Get();
-        if (!EditableWindowActive() || !TimetableRowExists(app.m_nTimetableId))
+        const CTimetableWrite write;
+        if (!write.IsEditable() || !TimetableRowExists(app.m_nTimetableId))
             return false;
         Current current;
         if (!ReadCurrent(current))

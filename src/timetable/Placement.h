@@ -9,6 +9,9 @@ class CPlacement {
 public:
     static bool PlaceClass(const QString& name, int row, int column);
     static bool PlaceTutor(const QString& name, int row, int column);
+    // PlaceTutor with the taught test made against this subject (the cell's own when
+    // empty): a paste places the tutor of a cell before the subject that comes with it.
+    static bool PlaceTutorTeaching(const QString& name, const QString& taughtSubject, int row, int column);
     static bool PlaceRoom(const QString& name, int row, int column);
     static bool PlaceSubject(const QString& name, int row, int column);
     static bool TutorTeachesSubject(int subjectId, int tutorId);

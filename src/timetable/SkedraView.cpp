@@ -353,6 +353,8 @@ void CSkedraView::RedrawGrid()
 
 void CSkedraView::OnEditClear()
 {
+    if (m_bReportMode)
+        return;   // a report's cells are never stored
     TimetableHooks::ClearSelectedCells();
 }
 
@@ -390,6 +392,8 @@ void CSkedraView::OnEditCopy()
 
 void CSkedraView::OnEditCut()
 {
+    if (m_bReportMode)
+        return;
     try {
         CSkedraApp::Get().m_strClipboardSource = GetActiveTimetableTitle();
         if (m_pGrid)
@@ -401,6 +405,8 @@ void CSkedraView::OnEditCut()
 
 void CSkedraView::OnEditPaste()
 {
+    if (m_bReportMode)
+        return;
     try {
         if (GetActiveTimetableTitle() != CSkedraApp::Get().m_strClipboardSource) {
             TimetableMessage::Show(QStringLiteral("Paste operation is allowed only on the same time table"));

@@ -7,6 +7,7 @@
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 
 namespace {
@@ -95,6 +96,7 @@ bool CSlotWriter::WriteSlot(CTimetableSlot slot)
                     slot.SubjectID, slot.ClassID, slot.TutorID, slot.RoomID, period, slot.Duration, day,
                     slot.SpecialID);
         }
+        CTimetableRefresh::SlotsChanged();
         return true;
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbDescription(e);
@@ -102,6 +104,17 @@ bool CSlotWriter::WriteSlot(CTimetableSlot slot)
         TimetableMessage::Show(kBreaksFailed);
     }
     return false;
+}
+
+int CSlotWriter::StoredSpecialId(const CTimetableSlot& slot)
+{
+    const QString ownerColumn = CellText::OwnerColumn(slot.ViewBy);
+    if (ownerColumn.isEmpty())
+        return 0;
+    CAdoRecordset rs;
+    rs.Open("SELECT SpecialID FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s'", ownerColumn,
+            OwnerIdOfSlot(slot), QuoteSqlString(slot.StartTime), QuoteSqlString(slot.DOW));
+    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("SpecialID"));
 }
 
 CTimetableSlot CSlotWriter::GetSlotAtCell(int row, int column)
@@ -126,8 +139,12 @@ CTimetableSlot CSlotWriter::GetSlotAtCell(int row, int column)
 void CSlotWriter::ShowCellItem()
 {
     CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
-    if (view)
-        view->SetFocusCellItem(CSkedraApp::Get().m_CellItem);
+    if (!view)
+        return;
+    view->SetFocusCellItem(CSkedraApp::Get().m_CellItem);
+    // The auto-fill writer shows each booking it wrote through here: the other windows
+    // that show its row follow.
+    CTimetableRefresh::SlotsChanged();
 }
 
 void CSlotWriter::ShowCellItemAt(int row, int column, const CellItem& item)

@@ -13,6 +13,8 @@ public:
     // Updates or inserts the owner's row at the slot's time. False after a reported
     // failure, and when the active window is a report (nothing is written).
     static bool WriteSlot(CTimetableSlot slot);
+    // The special ID of the owner's stored row at the slot's time; 0 when it has none.
+    static int StoredSpecialId(const CTimetableSlot& slot);
     // The owner, day title and period title of a cell of the active timetable window; the
     // other IDs 1.
     static CTimetableSlot GetSlotAtCell(int row, int column);

@@ -66,13 +66,13 @@ ColourMark MarkOfColour(const QString& colour)
         {"#ff0000", 0x0000FF, 2},
         {"#00ff00", 0x00FF00, 3},
         {"#0000ff", 0xFF0000, 4},
-        {"#000000", 0xFFFFFF, 1},   // white, so a copy of it is no longer the default colour
+        {"#000000", kFreeBackground, 1},   // a free cell looks free, as it does once reopened
     };
     for (const Entry& entry : kMarks) {
         if (colour == QLatin1String(entry.colour))
             return {entry.background, entry.specialId};
     }
-    return {};
+    return {kFreeBackground, 1};
 }
 
 QString TitleOfCaption(const QString& caption)

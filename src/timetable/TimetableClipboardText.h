@@ -32,7 +32,8 @@ struct Token {
 Token ParseToken(const QString& token);
 
 // What pasting a colour token writes: the cell's background and the slot's special ID.
-// A colour that names no mark keeps the cell's background and frees the slot.
+// A colour that names no mark frees the slot, and the cell shows as free.
+inline constexpr COLORREF kFreeBackground = 0xFF000000;   // the default cell's colour
 struct ColourMark {
     std::optional<COLORREF> background;
     int specialId = 1;

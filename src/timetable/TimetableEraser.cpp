@@ -12,7 +12,9 @@
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
+#include "timetable/TimetableWrite.h"
 
 #include <QMdiSubWindow>
 
@@ -55,6 +57,11 @@ bool CTimetableEraser::ClearSelectedCells()
 
 bool CTimetableEraser::EraseSelectedCells()
 {
+    // A report's cells are no bookings: erasing them would delete the rows of whichever
+    // timetable was current before.
+    const CTimetableWrite write;
+    if (!write.IsEditable())
+        return false;
     if (CSkedraApp::Get().m_nTimetableId == 0) {
         TimetableMessage::Show(QStringLiteral("Invalid TimeTable...Cannot be Updated"));
         return false;
@@ -95,6 +102,7 @@ void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
                 del.Open("DELETE FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d "
                          "AND SpecialID = %d",
                          period, day, ownerColumn, ownerId, special);
+                CTimetableRefresh::SlotsChanged();
             }
             if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
                 cell->SetText(QString());
@@ -108,19 +116,20 @@ void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
 void CTimetableEraser::DeleteTimetable()
 {
     try {
-        if (!AskYes(QStringLiteral("Are you want to Delete this TimeTable ? ")))
+        const CTimetableWrite write;
+        if (!write.CheckTimetable() || !AskYes(QStringLiteral("Are you want to Delete this TimeTable ? ")))
             return;
-        CSkedraApp& app = CSkedraApp::Get();
         const Owner owner = FindOwner();
         if (owner.id <= 1)
             return;
-        const int timetableId = app.m_nTimetableId;
+        const int timetableId = write.TimetableId();
         const QString ownerColumn = CellText::OwnerColumn(owner.kind);
         CAdoRecordset().Open("DELETE FROM QX_TT_SLOT_TB WHERE %s = %d", ownerColumn, owner.id);
         CAdoRecordset().Open("DELETE FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
         CAdoRecordset().Open("DELETE FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
         CAdoRecordset().Open("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
-        if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(app.m_pActiveView.data()))
+        CTimetableRefresh::SlotsChanged();
+        if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(write.View()))
             frame->close();
         if (CMainFrame* mainFrame = CMainFrame::Get())
             mainFrame->ReloadTimetableList();

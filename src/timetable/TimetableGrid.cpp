@@ -12,6 +12,7 @@
 #include "timetable/TimetableEraser.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableWindows.h"
+#include "timetable/TimetableWrite.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -65,10 +66,12 @@ constexpr KindPlacements kPlacements[] = {
     {"Room", {{1, Item::Tutor}, {2, Item::Subject}, {3, Item::Class}}},
 };
 
-bool Place(Item item, const QString& name, int row, int column)
+// The pasted tutor is tested against the pasted subject: the cell's old subject is about
+// to be replaced.
+bool Place(Item item, const QString& name, const QString& pastedSubject, int row, int column)
 {
     switch (item) {
-    case Item::Tutor: return CPlacement::PlaceTutor(name, row, column);
+    case Item::Tutor: return CPlacement::PlaceTutorTeaching(name, pastedSubject, row, column);
     case Item::Subject: return CPlacement::PlaceSubject(name, row, column);
     case Item::Room: return CPlacement::PlaceRoom(name, row, column);
     case Item::Class: return CPlacement::PlaceClass(name, row, column);
@@ -119,6 +122,8 @@ QMimeData* CTimetableGrid::CopySelectionToDataSource()
 
 void CTimetableGrid::OnEditCut()
 {
+    if (IsReportGrid())
+        return;   // a report's cells are never stored: nothing to cut
     // The base's cut with editing on: this grid's copy, then this grid's erase.
     EditingAllowed editing(*this);
     CGridCtrl::OnEditCut();
@@ -159,8 +164,16 @@ void CTimetableGrid::OnEditSelectAll()
 
 // ---- paste
 
+bool CTimetableGrid::IsReportGrid() const
+{
+    const auto* view = qobject_cast<const CSkedraView*>(parentWidget());
+    return view && view->m_bReportMode;
+}
+
 void CTimetableGrid::OnEditPaste()
 {
+    if (IsReportGrid())
+        return;
     EditingAllowed editing(*this);
     GridCellPos start = GetFocusCell();
     if (!IsValidCell(start))
@@ -212,9 +225,10 @@ bool CTimetableGrid::NextSelectedCell(int& row, int& column) const
 
 bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* data)
 {
-    // The placements write into the active window: only its own grid takes a paste.
-    const CSkedraView* active = CTimetableWindows::GetActiveTimetableView();
-    if (!active || active->Grid() != this)
+    // The placements write into the active window: only its own grid takes a paste, and
+    // never a report's. Once done, every pasted cell shows exactly what its row holds.
+    const CTimetableWrite write;
+    if (!write.IsEditable() || write.View()->Grid() != this)
         return false;
     if (!IsValidCell(row, column) || !IsCellEditable(row, column) || !data || !data->hasText()
         || !CheckPasteSelection())
@@ -266,7 +280,7 @@ bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& li
             continue;
         for (const LinePlacement& step : placements.order) {
             const QString& name = lines[step.line - 1];
-            if (name.isEmpty() || Place(step.item, name, row, column))
+            if (name.isEmpty() || Place(step.item, name, line2, row, column))
                 continue;
             TimetableMessage::Show(ClashText(step.item));
             return false;

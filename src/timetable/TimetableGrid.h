@@ -37,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool IsReportGrid() const;
     bool NextSelectedCell(int& row, int& column) const;
     int CountSelectedCells() const;
 };

@@ -21,24 +21,6 @@ const QString kUnknownError = QStringLiteral("Unknown Error");
 constexpr int kUnsetWidth = 1065;    // the Width column's default: no size was stored
 constexpr int kUnsetHeight = 795;    // the Height column's default
 
-CellItem ItemOfSlot(const CTimetableSlot& slot, const QString& kind, CNameCache& names)
-{
-    CellItem item;
-    if (kind == QLatin1String("Class")) {
-        item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
-        item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
-    } else if (kind == QLatin1String("Tutor")) {
-        item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
-        item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
-    } else {
-        item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
-        item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
-    }
-    item.m_strSubject = names.Name("QX_TT_SUBJECT_TB", slot.SubjectID);
-    item.m_nKind = slot.SpecialID;
-    return item;
-}
-
 TimetableViewSettings SettingsOf(const QString& name, const QString& kind, int ownerId, int timetableId)
 {
     TimetableViewSettings settings;
@@ -88,11 +70,29 @@ void ShowSlots(const QList<CTimetableSlot>& bookings, const QString& kind, int d
         const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);
         if (row < 0 || column < 0)
             continue;
-        CSlotWriter::ShowCellItemAt(row, column, ItemOfSlot(slot, kind, names));
+        CSlotWriter::ShowCellItemAt(row, column, CTimetableLoader::ItemOfSlot(slot, kind, names));
     }
 }
 
 }  // namespace
+
+CellItem CTimetableLoader::ItemOfSlot(const CTimetableSlot& slot, const QString& kind, CNameCache& names)
+{
+    CellItem item;
+    if (kind == QLatin1String("Class")) {
+        item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
+        item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
+    } else if (kind == QLatin1String("Tutor")) {
+        item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
+        item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
+    } else {
+        item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
+        item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
+    }
+    item.m_strSubject = names.Name("QX_TT_SUBJECT_TB", slot.SubjectID);
+    item.m_nKind = slot.SpecialID;
+    return item;
+}
 
 bool CTimetableLoader::OpenTimetable(const QString& name, const QString& kind, int ownerId)
 {
@@ -161,13 +161,21 @@ bool CTimetableLoader::LoadTimetableSlots(const QString& name, const QString& ki
 
 void CTimetableLoader::LoadOwnerSlots(const QString& kind, int ownerId, QList<CTimetableSlot>& bookings)
 {
+    QList<CTimetableSlot> rows;
+    LoadOwnerRows(kind, ownerId, rows);
+    for (const CTimetableSlot& slot : rows) {
+        if (slot.SpecialID != 1)
+            bookings.append(slot);
+    }
+}
+
+void CTimetableLoader::LoadOwnerRows(const QString& kind, int ownerId, QList<CTimetableSlot>& rows)
+{
     CAdoRecordset rs;
     rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d", CellText::OwnerColumn(kind), ownerId);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CTimetableSlot slot;
         slot.SpecialID = rs.GetInt(QStringLiteral("SpecialID"));
-        if (slot.SpecialID == 1)
-            continue;
         slot.ViewBy = kind;
         slot.ClassID = rs.GetInt(QStringLiteral("ClassID"));
         slot.TutorID = rs.GetInt(QStringLiteral("TutorID"));
@@ -175,7 +183,7 @@ void CTimetableLoader::LoadOwnerSlots(const QString& kind, int ownerId, QList<CT
         slot.SubjectID = rs.GetInt(QStringLiteral("SubjectID"));
         slot.StartTime = rs.GetString(QStringLiteral("StartTime"));
         slot.DOW = rs.GetString(QStringLiteral("DOW"));
-        bookings.append(slot);
+        rows.append(slot);
     }
 }
 

@@ -68,6 +68,24 @@ TEST(CommandRules, EnableRulesOfTheCommandTable)
         EXPECT_EQ(CommandRules::IsEnabled(c.id, c.context), c.enabled) << c.name;
 }
 
+TEST(CommandRules, CommandsThatWriteAreOffInReportWindows)
+{
+    const int writes[] = {ID_TIMETABLE_CUT,      ID_TIMETABLE_PASTE, ID_EDIT_CLEAR,         ID_PERIOD_CLEAR,
+                          ID_PERIOD_BREAK,       ID_PERIOD_LUNCH,    ID_PERIOD_UNAVAILABLE, ID_SAME_SIZE_ROWS,
+                          ID_SAME_SIZE_COLUMNS,  ID_LUNCH_COLUMN};
+    const CommandContext department = Window("Tutor", "Skedra - Time Table For Sales ", true);
+    const CommandContext capacity = Window("Tutor", "Skedra - [Tutor Capacity Report]", true);
+    const CommandContext timetable = Window("Class", "Skedra - Time Table For Class 1A");
+    for (const int id : writes) {
+        EXPECT_FALSE(CommandRules::IsEnabled(id, department)) << id;
+        EXPECT_FALSE(CommandRules::IsEnabled(id, capacity)) << id;
+        EXPECT_FALSE(CommandRules::IsEnabled(id, NoWindow())) << id;
+        EXPECT_TRUE(CommandRules::IsEnabled(id, timetable)) << id;
+    }
+    // Reading a report stays possible.
+    EXPECT_TRUE(CommandRules::IsEnabled(ID_TIMETABLE_COPY, department));
+}
+
 TEST(CommandRules, ViewSaysNoDisablesItsCommand)
 {
     CommandContext context = Window("Class", "Skedra - Time Table For Class 1A");

@@ -27,12 +27,14 @@ protected:
     }
 };
 
-TEST_F(CapacityReportTest, EveryTutorGetsARowWithTheMinutesOfAllTheirSlots)
+TEST_F(CapacityReportTest, EveryTutorGetsARowWithTheMinutesOfTheirBookings)
 {
     const int brown = AddNamed("QX_TT_TUTOR_TB", QStringLiteral("Brown"));
     Slot(smith, 45, 5, QStringLiteral("Monday"));
     Slot(smith, 60, 5, QStringLiteral("Tuesday"));
-    Slot(brown, 30, 2, QStringLiteral("Monday"));   // a break counts as well
+    Slot(brown, 30, 2, QStringLiteral("Monday"));   // marks are no taught minutes
+    Slot(brown, 1, 3, QStringLiteral("Tuesday"));
+    Slot(brown, 20, 5, QStringLiteral("Tuesday"));
     Slot(1, 90, 5, QStringLiteral("Monday"));       // the placeholder tutor is no tutor
 
     CSkedraView* view = Report();
@@ -46,7 +48,7 @@ TEST_F(CapacityReportTest, EveryTutorGetsARowWithTheMinutesOfAllTheirSlots)
         QString name;
         QString minutes;
     };
-    const Row rows[] = {{"Name", "Total of Duration(Min)"}, {"Smith", "105"}, {"Jones", "0"}, {"Brown", "30"}};
+    const Row rows[] = {{"Name", "Total of Duration(Min)"}, {"Smith", "105"}, {"Jones", "0"}, {"Brown", "20"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(grid.GetItemText(i + 1, 1), rows[i].name) << i;
         EXPECT_EQ(grid.GetItemText(i + 1, 2), rows[i].minutes) << i;

@@ -136,6 +136,27 @@ TEST_F(EditingCommandsTest, MarksAndTheLunchColumnLeaveTheCapacityReportAlone)
     EXPECT_EQ(Background(view, Row(0), Col(0)), kDefault);
 }
 
+TEST_F(EditingCommandsTest, RemovingTheLunchColumnFreesOnlyItsLunchCells)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    view->Grid()->SetFocusCell(Row(0), Col(1));
+    AnswerYes();
+    CEditingCommands::OnLunchColumn();
+    // Tuesday's lunch is booked over afterwards; Monday's stays lunch.
+    Book(Row(1), Col(1), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    const QString booking = QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1);
+    ASSERT_EQ(ClassSlot(1, 1), booking);
+
+    AnswerYes();
+    view->Grid()->SetFocusCell(Row(0), Col(1));
+    CEditingCommands::OnLunchColumn();
+    EXPECT_EQ(ClassSlot(1, 0), QStringLiteral("1,%1,1,1,1,1").arg(class1A));
+    EXPECT_EQ(ClassSlot(1, 1), booking);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(1)), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(Background(view, Row(0), Col(1)), kDefault);
+}
+
 TEST_F(EditingCommandsTest, TheLunchColumnCoversEveryDayAndIsRemovedFromAGreenCell)
 {
     CSkedraView* view = OpenClass1A();
@@ -285,7 +306,7 @@ TEST_F(EditingCommandsTest, ClearAndDeleteRefuseAnOwnerWhoseNameIsGone)
     EXPECT_EQ(CTimetableWindows::GetActiveTimetableView(), view);
 
     fake.Clear();
-    app->m_nTimetableId = 0;
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt));
     CEditingCommands::OnEditClear();
     EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Invalid TimeTable...Cannot be Updated")});
     EXPECT_EQ(SlotCount(), 1);

@@ -125,6 +125,44 @@ TEST_F(PlacementTest, AMarkInTheTutorsOwnTimetableBlocksThatTutorEverywhere)
     EXPECT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(1), Col(1)));
 }
 
+TEST_F(PlacementTest, AFreeCellClashesWithNothing)
+{
+    // Each owner's own free row at Tuesday 09:00, as lunch removal or a pasted black or
+    // unknown colour leaves it; then the owner is placed there from another timetable.
+    struct Case {
+        const char* kind;
+        const char* name;
+        int owner;
+        const char* column;
+        const char* fromKind;
+        const char* fromName;
+        int fromOwner;
+        bool (*place)(const QString&, int, int);
+    };
+    const Case cases[] = {
+        {"Tutor", "Smith", smith, "TutorID", "Class", "1A", class1A, &CPlacement::PlaceTutor},
+        {"Room", "R1", roomR1, "RoomID", "Class", "1A", class1A, &CPlacement::PlaceRoom},
+        {"Class", "1A", class1A, "ClassID", "Room", "R1", roomR1, &CPlacement::PlaceClass},
+    };
+    for (const Case& c : cases) {
+        CloseAll();
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        ASSERT_NE(Open(QLatin1String(c.kind), QLatin1String(c.name), c.owner), nullptr) << c.kind;
+        CTimetableSlot slot = CSlotWriter::GetSlotAtCell(Row(1), Col(0));
+        slot.SpecialID = 1;
+        ASSERT_TRUE(CSlotWriter::WriteSlot(slot)) << c.kind;
+        CloseAll();
+        ASSERT_NE(Open(QLatin1String(c.fromKind), QLatin1String(c.fromName), c.fromOwner), nullptr) << c.kind;
+
+        EXPECT_TRUE(c.place(QLatin1String(c.name), Row(1), Col(0))) << c.kind;
+        // One row names the owner at that time: the booking.
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB WHERE %1 = %2").arg(QLatin1String(c.column)).arg(c.owner)), 1)
+            << c.kind;
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB WHERE SpecialID = 5")), 1) << c.kind;
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
 TEST_F(PlacementTest, TaughtSubjectRuleGivesCodeTwoForATutorAndOneForASubject)
 {
     ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
@@ -176,7 +214,8 @@ TEST_F(PlacementTest, KindAndTimetableRefusalsShowTheirTextsAndWriteNothing)
         {"room", &CPlacement::PlaceRoom, QStringLiteral("R1"), invalid},
         {"subject", &CPlacement::PlaceSubject, QStringLiteral("Maths"), QString()},
     };
-    app->m_nTimetableId = 0;
+    // The window's timetable was deleted meanwhile.
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt));
     for (const Case& c : cases) {
         fake.Clear();
         EXPECT_FALSE(c.place(c.name, Row(0), Col(0))) << c.what;

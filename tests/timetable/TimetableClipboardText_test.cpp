@@ -87,14 +87,16 @@ TEST(TimetableClipboardTextTest, ColourMarks)
         std::optional<COLORREF> background;
         int specialId;
     };
+    constexpr COLORREF kFree = 0xFF000000;
     const Case cases[] = {
         {"#ff0000", 0x0000FF, 2},
         {"#00ff00", 0x00FF00, 3},
         {"#0000ff", 0xFF0000, 4},
-        {"#000000", 0xFFFFFF, 1},
-        {"#ffffff", std::nullopt, 1},   // a copy of a freed cell frees it again
-        {"#FF0000", std::nullopt, 1},
-        {"'; DROP TABLE x; --", std::nullopt, 1},
+        // A freed cell shows as free: the default colour, whatever colour named it.
+        {"#000000", kFree, 1},
+        {"#ffffff", kFree, 1},
+        {"#FF0000", kFree, 1},
+        {"'; DROP TABLE x; --", kFree, 1},
     };
     for (const Case& c : cases) {
         const ColourMark mark = MarkOfColour(QString::fromUtf8(c.colour));

@@ -251,6 +251,43 @@ TEST_F(TimetableClipboardTest, ARefusedPlacementEndsThePasteAndKeepsTheCellsBefo
     EXPECT_FALSE(view->Grid()->GetAllowEdit());
 }
 
+TEST_F(TimetableClipboardTest, APastedCellIsTestedAsPastedAndShowsExactlyItsRow)
+{
+    struct Case {
+        const char* name;
+        QString clipboard;
+        QString slot;   // of Tuesday 09:00
+        QString text;
+    };
+    const Case cases[] = {
+        // Jones is free and teaches Art: the old subject Maths is no test of him.
+        {"tutor and subject", "Jones\nArt\nR2\t", Booking(art, jones, roomR2), "Jones\nArt\nR2"},
+        // An empty room line leaves the room booked, and the cell says so.
+        {"no room line", "Jones\nArt\n\t", Booking(art, jones, roomR1), "Jones\nArt\nR1"},
+    };
+    for (const Case& c : cases) {
+        CloseAll();
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        CSkedraView* view = OpenClass1A();
+        ASSERT_NE(view, nullptr);
+        Book(Row(1), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        Select(view, Row(0), Col(0), Row(0), Col(0));
+        Press(view, Qt::Key_C, Qt::ControlModifier);   // the window is the clipboard's source
+        Select(view, Row(1), Col(0), Row(1), Col(0));
+        QApplication::clipboard()->setText(c.clipboard);
+        Press(view, Qt::Key_V, Qt::ControlModifier);
+
+        EXPECT_TRUE(fake.messages.isEmpty()) << c.name << ": " << fake.LastText().toStdString();
+        EXPECT_EQ(ClassSlot(0, 1), c.slot) << c.name;
+        EXPECT_EQ(Text(view, Row(1), Col(0)), c.text) << c.name;
+        CloseAll();
+        view = OpenClass1A();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Text(view, Row(1), Col(0)), c.text) << c.name << " reopened";
+        fake.Clear();
+    }
+}
+
 TEST_F(TimetableClipboardTest, ColourTokensMarkTheCellsAndTheirSlots)
 {
     CSkedraView* view = OpenClass1A();
@@ -267,11 +304,11 @@ TEST_F(TimetableClipboardTest, ColourTokensMarkTheCellsAndTheirSlots)
         int special;
     };
     const Case cases[] = {
-        {"black frees a booked cell and turns it white", "#000000#bkclr\t", 0xFFFFFF, 1},
+        {"black frees a booked cell, which shows as free", "#000000#bkclr\t", 0xFF000000, 1},
         {"red", "#ff0000#bkclr\t", 0x0000FF, 2},
         {"green", "#00ff00#bkclr\t", 0x00FF00, 3},
         {"blue", "#0000ff#bkclr\t", 0xFF0000, 4},
-        {"a colour of no mark frees it and keeps the colour", "#123456#bkclr\t", 0xFF0000, 1},
+        {"a colour of no mark frees it, and it shows as free", "#123456#bkclr\t", 0xFF000000, 1},
     };
     for (const Case& c : cases) {
         QApplication::clipboard()->setText(c.clipboard);

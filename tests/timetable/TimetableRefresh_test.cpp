@@ -1,0 +1,106 @@
+// Every open timetable window shows what is stored: a booking is one slot row seen from its
+// class's, its tutor's and its room's windows, and each write brings all of them up to date.
+#include "BookingWorld.h"
+
+#include "timetable/EditingCommands.h"
+#include "timetable/Placement.h"
+#include "timetable/SlotWriter.h"
+#include "timetable/TimetableRefresh.h"
+#include "timetable/TimetableWindows.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+
+using namespace timetable_test;
+
+namespace {
+
+class TimetableRefreshTest : public BookingWorld {
+protected:
+    void SetUp() override
+    {
+        BookingWorld::SetUp();
+        roomWindow = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
+        tutorWindow = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+        classWindow = OpenClass1A();
+        ASSERT_TRUE(roomWindow && tutorWindow && classWindow);
+    }
+
+    void Activate(CSkedraView* view) { area->setActiveSubWindow(CTimetableWindows::FrameOf(view)); }
+    static QString Text(CSkedraView* view, int row, int column) { return view->Grid()->GetItemText(row, column); }
+
+    CSkedraView* roomWindow = nullptr;
+    CSkedraView* tutorWindow = nullptr;
+    CSkedraView* classWindow = nullptr;
+};
+
+TEST_F(TimetableRefreshTest, ABookingShowsAtOnceInTheTutorsAndTheRoomsWindows)
+{
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+
+    EXPECT_EQ(Text(roomWindow, Row(0), Col(0)), QStringLiteral("Smith\nMaths\n1A"));
+    EXPECT_EQ(Text(tutorWindow, Row(0), Col(0)), QStringLiteral("1A\nMaths\nR1"));
+    EXPECT_EQ(Text(classWindow, Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+    // Only that time changed anywhere.
+    EXPECT_TRUE(Text(roomWindow, Row(1), Col(2)).isEmpty());
+}
+
+TEST_F(TimetableRefreshTest, PlacingAnotherClassInTheRoomIsAReplacementEveryWindowShows)
+{
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Activate(roomWindow);
+    ASSERT_EQ(Text(roomWindow, Row(0), Col(0)), QStringLiteral("Smith\nMaths\n1A"));
+
+    ASSERT_TRUE(CPlacement::PlaceClass(QStringLiteral("1B"), Row(0), Col(0)));
+
+    EXPECT_EQ(Text(roomWindow, Row(0), Col(0)), QStringLiteral("Smith\nMaths\n1B"));
+    EXPECT_EQ(Text(tutorWindow, Row(0), Col(0)), QStringLiteral("1B\nMaths\nR1"));
+    // Class 1A's lesson was that row: its window no longer shows it.
+    EXPECT_TRUE(Text(classWindow, Row(0), Col(0)).isEmpty());
+    EXPECT_EQ(ClassSlot(0, 0), QString());
+}
+
+TEST_F(TimetableRefreshTest, MarksAndClearsReachTheOtherWindows)
+{
+    struct Case {
+        const char* name;
+        void (*command)();
+    };
+    const Case cases[] = {
+        {"break", [] { CEditingCommands::OnBreakPeriods(); }},
+        {"clear", [] { CEditingCommands::OnEditClear(); }},
+    };
+    for (const Case& c : cases) {
+        Activate(classWindow);
+        Book(Row(1), Col(1), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        ASSERT_FALSE(Text(roomWindow, Row(1), Col(1)).isEmpty()) << c.name;
+        Select(classWindow, Row(1), Col(1), Row(1), Col(1));
+        c.command();
+        EXPECT_TRUE(Text(roomWindow, Row(1), Col(1)).isEmpty()) << c.name;
+        EXPECT_TRUE(Text(tutorWindow, Row(1), Col(1)).isEmpty()) << c.name;
+        CEditingCommands::OnEditClear();
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(TimetableRefreshTest, AWriterOutsideTheEditingCommandsIsFollowedOnTheNextTurnOfTheEventLoop)
+{
+    // As the auto-fill writer does: its own statement, then the cell item shown.
+    db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, "
+                           "Duration, SpecialID) VALUES (%1, %2, %3, %4, '09:00', 'Monday', 45, 5)")
+                .arg(maths)
+                .arg(class1A)
+                .arg(smith)
+                .arg(roomR1));
+    classWindow->Grid()->SetFocusCell(Row(0), Col(0));
+    CSlotWriter::ShowCellItem();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(roomWindow, Row(0), Col(0)), QStringLiteral("Smith\nMaths\n1A"));
+
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+    CTimetableRefresh::RefreshOpenWindows();
+    EXPECT_TRUE(Text(roomWindow, Row(0), Col(0)).isEmpty());
+    EXPECT_TRUE(Text(classWindow, Row(0), Col(0)).isEmpty());
+}
+
+}  // namespace
