@@ -78,6 +78,8 @@ void CGridCtrl::InitDefaults()
     };
     track(horizontalScrollBar(), true);
     track(verticalScrollBar(), false);
+    horizontalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
 }
 
 void CGridCtrl::SetHost(CGridHost* host)

@@ -288,6 +288,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
     void EraseBkgnd(QPainter* pDC, const QRect& clip);
@@ -311,6 +313,7 @@ private:
     void StartSizing(bool columns, QPoint point);
     void FinishSizing(bool columns, QPoint point);
     bool AutoSizeAtDivider(bool columns, GridCellPos cell, QPoint point);
+    int OwnCellsWidth(int col) const;
     int MergedBlockTextHeight(CGridCellBase& owner, int row, int col) const;
     void FitMergedBlockHeights(int firstRow, int lastRow);
     void InvertBand(int pos, bool vertical);
@@ -324,6 +327,7 @@ private:
     bool KeyMoveFocus(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos& next);
     void FinishKeyMove(int nKey, Qt::KeyboardModifiers modifiers, GridCellPos next, bool wrapped);
     void OfferTitleTip(GridCellPos cell);
+    void WheelScroll(bool horizontal, int delta);
     void SetModifiedBitsAll(bool bModified);
     void ChangeFixedState(int row, int col, uint32_t add, uint32_t remove, bool resetColours);
     CGridCellBase* VirtualCell(int row, int col) const;
@@ -392,6 +396,7 @@ protected:
     int m_nResizeCaptureRange = 3;
     bool m_bAllowRowResize = true, m_bAllowColumnResize = true;
     int m_nWheelScrollLines = 3;
+    int m_nWheelRestV = 0, m_nWheelRestH = 0;   // wheel turned short of a whole step
     QHash<uint32_t, GridCellPos> m_selectedCellMap;
     QHash<uint32_t, GridCellPos> m_previousSelectedCellMap;
     bool m_bSortAscending = true;

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimerEvent>
 #include <QWheelEvent>
 
@@ -235,6 +236,9 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
 
 void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
 {
+    // A move without the button the grid saw go down: its release went elsewhere.
+    if (m_bLMouseButtonDown && !(event->buttons() & Qt::LeftButton))
+        OnCaptureChanged();
     OnMouseMove(event->buttons(), event->position().toPoint());
     event->accept();
 }
@@ -269,11 +273,46 @@ void CGridCtrl::contextMenuEvent(QContextMenuEvent* event)
 void CGridCtrl::wheelEvent(QWheelEvent* event)
 {
     OnMouseWheel(event->angleDelta().y());
+    WheelScroll(true, event->angleDelta().x());
     event->accept();
+}
+
+// The bars' own wheel handling moves by pixels, which leaves a row cut at the top; the grid
+// scrolls by whole rows and columns over its bars too (the horizontal bar turns the wheel
+// into columns).
+bool CGridCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool horizontalBar = watched == horizontalScrollBar();
+    if (event->type() == QEvent::Wheel && (horizontalBar || watched == verticalScrollBar())) {
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        if (horizontalBar) {
+            WheelScroll(true, delta.y() != 0 ? delta.y() : delta.x());
+        } else {
+            OnMouseWheel(delta.y());
+            WheelScroll(true, delta.x());
+        }
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void CGridCtrl::focusOutEvent(QFocusEvent* event)
+{
+    OnCaptureChanged();
+    m_titleTip.Hide();
+    QAbstractScrollArea::focusOutEvent(event);
 }
 
 bool CGridCtrl::event(QEvent* event)
 {
+    // A key hides the title tip, also one that a shortcut takes before the grid sees it.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        m_titleTip.Hide();
+    if (event->type() == QEvent::WindowDeactivate) {
+        OnCaptureChanged();
+        m_titleTip.Hide();
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;

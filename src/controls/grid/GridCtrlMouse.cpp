@@ -144,9 +144,27 @@ bool CGridCtrl::AutoSizeAtDivider(bool columns, GridCellPos cell, QPoint point)
         --index;
     if (index < 0)
         return false;
-    columns ? AutoSizeColumn(index, m_nAutoSizeStyle, true) : AutoSizeRow(index, true);
+    if (columns)
+        SetColumnWidth(index, OwnCellsWidth(index));
+    else
+        AutoSizeRow(index, true);
     m_pHost->Invalidate(QRect());
     return true;
+}
+
+// The width a column's own cells need. A merged block spreads over its columns (a title over
+// the whole timetable) and says nothing of one column's width, so it is not measured.
+int CGridCtrl::OwnCellsWidth(int col) const
+{
+    const int first = (m_nAutoSizeStyle & GVS_HEADER) ? 0 : m_nFixedRowCount;
+    const int last = (m_nAutoSizeStyle & GVS_DATA) ? m_nRowCount - 1 : m_nFixedRowCount - 1;
+    int width = 0;
+    for (int row = first; row <= last; ++row) {
+        CGridCellBase* pCell = GetCell(row, col);
+        if (pCell && !pCell->IsMerged() && !pCell->IsMergedIntoOther())
+            width = std::max(width, pCell->GetCellExtent(nullptr).width());
+    }
+    return width;
 }
 
 // ---- mouse
@@ -181,22 +199,22 @@ void CGridCtrl::OnLButtonDown(Qt::KeyboardModifiers nFlags, QPoint point)
         }
     }
 
-    if (IsCellSelected(m_leftClickDownCell)) {
-        if (ctrl) {
-            SetFocusCell(m_leftClickDownCell);
-            if (m_bListMode)
-                SelectRows(m_leftClickDownCell, true, false);
-            else
-                SelectCells(m_leftClickDownCell, true, false);
-            return;
-        }
-        if (m_bAllowDragAndDrop)
-            m_nMouseMode = MOUSE_PREPARE_DRAG;
-    } else if (m_nMouseMode != MOUSE_OVER_COL_DIVIDE && m_nMouseMode != MOUSE_OVER_ROW_DIVIDE) {
-        const bool fixed = m_leftClickDownCell.row < m_nFixedRowCount
-                           || m_leftClickDownCell.col < m_nFixedColumnCount;
-        SetFocusCell(fixed ? GridCellPos(0, 0) : m_leftClickDownCell);
+    const bool selected = IsCellSelected(m_leftClickDownCell);
+    if (selected && ctrl) {
+        SetFocusCell(m_leftClickDownCell);
+        if (m_bListMode)
+            SelectRows(m_leftClickDownCell, true, false);
+        else
+            SelectCells(m_leftClickDownCell, true, false);
+        return;
     }
+    if (selected && m_bAllowDragAndDrop)
+        m_nMouseMode = MOUSE_PREPARE_DRAG;
+    // The focus goes where the user clicked, a selected cell too, since what is placed next
+    // goes to the focus cell. A header gives the first scrollable cell of its column or row
+    // (SetFocusCell moves a fixed row or column there).
+    if (m_nMouseMode != MOUSE_OVER_COL_DIVIDE && m_nMouseMode != MOUSE_OVER_ROW_DIVIDE)
+        SetFocusCell(m_leftClickDownCell);
 
     m_bCapture = true;
     if (m_nMouseMode == MOUSE_NOTHING) {
@@ -418,22 +436,54 @@ void CGridCtrl::OnTimerTick()
         UpdateSelectionForMouseMode(GetCellFromPt(QPoint(std::min(x, right - 1), std::clamp(y, 0, bottom - 1))));
 }
 
+// The release of a press goes elsewhere when the mouse, the keyboard focus or the activation
+// is taken away (a pop-up, a dialog, another window). What the press began ends here, or the
+// grid would go on selecting, sizing or scrolling under a mouse with no button held.
 void CGridCtrl::OnCaptureChanged()
 {
     m_pHost->StopAutoScroll();
-    if (m_nMouseMode == MOUSE_DRAGGING)
-        m_nMouseMode = MOUSE_NOTHING;
+    m_bCapture = false;
+    const bool wasDown = m_bLMouseButtonDown;
+    m_bLMouseButtonDown = false;
+    if (m_bandPos >= 0)
+        InvertBand(m_bandPos, m_bandVertical);   // the sizing is given up
+    const int mode = m_nMouseMode;
+    if (mode != MOUSE_DRAGGING && !wasDown)
+        return;
+    m_nMouseMode = MOUSE_NOTHING;
+    if (mode == MOUSE_SIZING_COL || mode == MOUSE_SIZING_ROW)
+        SetMouseCursor(Qt::ArrowCursor);
+    const bool selecting = mode == MOUSE_SELECT_ALL || mode == MOUSE_SELECT_COL
+                           || mode == MOUSE_SELECT_ROW || mode == MOUSE_SELECT_CELLS;
+    if (selecting)
+        NotifyParent(m_focusCell.row, m_focusCell.col, GRID_NOTIFY_SELCHANGED);
+}
+
+// Wheels and touchpads that report less than a notch per event add up to whole steps; a
+// turn the other way starts afresh.
+static int WheelSteps(int& rest, int delta, int perNotch)
+{
+    if (delta == 0)
+        return 0;
+    if ((rest < 0) != (delta < 0))
+        rest = 0;
+    rest += delta * perNotch;
+    const int steps = rest / 120;
+    rest -= steps * 120;
+    return steps;
+}
+
+void CGridCtrl::WheelScroll(bool horizontal, int delta)
+{
+    const bool pages = m_nWheelScrollLines == -1;
+    const int n = WheelSteps(horizontal ? m_nWheelRestH : m_nWheelRestV, delta,
+                             pages ? 1 : m_nWheelScrollLines);
+    const int code = n > 0 ? (pages ? SB_PAGEUP : SB_LINEUP) : (pages ? SB_PAGEDOWN : SB_LINEDOWN);
+    for (int i = 0; i < std::abs(n); ++i)
+        horizontal ? OnHScroll(code) : OnVScroll(code);
 }
 
 void CGridCtrl::OnMouseWheel(int zDelta)
 {
-    if (m_nWheelScrollLines == -1) {
-        const int n = zDelta / 120;
-        for (int i = 0; i < std::abs(n); ++i)
-            OnVScroll(n > 0 ? SB_PAGEUP : SB_PAGEDOWN);
-        return;
-    }
-    const int n = zDelta * m_nWheelScrollLines / 120;
-    for (int i = 0; i < std::abs(n); ++i)
-        OnVScroll(n > 0 ? SB_LINEUP : SB_LINEDOWN);
+    WheelScroll(false, zDelta);
 }

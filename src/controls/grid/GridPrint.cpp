@@ -39,6 +39,50 @@ int SideMargins(const CGridCtrl& grid)
 
 int LeftMargin(const CGridCtrl& grid) { return grid.m_nLeftMargin * grid.m_printCharSize.width(); }
 
+// A page takes rows while they fit; a row too tall for any page takes a page of its own
+// (clipped), so no row is dropped and no page without a row is counted.
+bool StartsNextPage(int used, int height, int pageHeight)
+{
+    return used > 0 && height > 0 && used + height > pageHeight;
+}
+
+// The row after the last one on the page that starts at the grid's current print row.
+int PageRowEnd(const CGridCtrl& grid)
+{
+    int used = 0;
+    int row = grid.m_nCurrPrintRow;
+    for (; row < grid.GetRowCount(); ++row) {
+        const int height = grid.GetRowHeight(row);
+        if (StartsNextPage(used, height, grid.m_nPageHeight))
+            break;
+        used += height;
+    }
+    return row;
+}
+
+// Header, footer and the gaps around the body, in print units.
+int ReservedHeight(const CGridCtrl& grid)
+{
+    return (grid.m_nHeaderHeight + grid.m_nFooterHeight + 2 * grid.m_nGap) * grid.m_printCharSize.height();
+}
+
+// The paper in print units: the whole grid width across it, and, when the headings and the
+// tallest row would not fit its height, scaled down further until they do.
+QSize FittedPaper(const CGridCtrl& grid, int horzRes, int vertRes)
+{
+    int width = SideMargins(grid);
+    for (int col = 0; col < grid.GetColumnCount(); ++col)
+        width += grid.GetColumnWidth(col);
+    int tallest = 0;
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row)
+        tallest = std::max(tallest, grid.GetRowHeight(row));
+    const int needed = ReservedHeight(grid) + grid.GetFixedRowHeight() + tallest;
+    const int height = int(std::lround(double(width) * vertRes / horzRes));
+    if (height >= needed)
+        return {width, height};
+    return {std::max(width, int(std::ceil(double(needed) * horzRes / vertRes))), needed};
+}
+
 // The size a merged block takes, from the sizes of its rows and columns.
 QSize BlockSize(const CGridCtrl& grid, const GridCellRange& range)
 {
@@ -96,13 +140,13 @@ QFont CreatePrintFont()
 int CountPages(const std::vector<int>& rowHeights, int pageHeight)
 {
     int pages = 1;
-    int total = 0;
+    int used = 0;
     for (int height : rowHeights) {
-        total += height;
-        if (total > pageHeight) {
+        if (StartsNextPage(used, height, pageHeight)) {
             ++pages;
-            total = height;
+            used = 0;
         }
+        used += height;
     }
     return pages;
 }
@@ -110,19 +154,17 @@ int CountPages(const std::vector<int>& rowHeights, int pageHeight)
 int FirstRowOfPage(const std::vector<int>& rowHeights, int pageHeight, int page)
 {
     int current = 1;
-    int total = 0;
-    size_t row = 0;
-    while (row < rowHeights.size() && current < page) {
-        total += rowHeights[row];
-        if (total > pageHeight) {
+    int used = 0;
+    for (size_t row = 0; row < rowHeights.size(); ++row) {
+        if (StartsNextPage(used, rowHeights[row], pageHeight)) {
             ++current;
-            if (current == page)
-                break;
-            total = rowHeights[row];
+            used = 0;
         }
-        ++row;
+        if (current == page)
+            return static_cast<int>(row);
+        used += rowHeights[row];
     }
-    return static_cast<int>(row);
+    return static_cast<int>(rowHeights.size());
 }
 
 QString PageText(int page, int pageCount)
@@ -176,17 +218,10 @@ void OnBeginPrinting(CGridCtrl& grid, QFont& printerFont, QPainter* pDC, GridPri
         grid.m_paperSize = QSize(horzRes * screenX / device->logicalDpiX() * 3 / 4,
                                  vertRes * screenY / device->logicalDpiY() * 3 / 4);
     } else {
-        int width = SideMargins(grid);
-        for (int col = 0; col < grid.GetColumnCount(); ++col)
-            width += grid.GetColumnWidth(col);
-        const int height = int(std::lround(double(width) * vertRes / horzRes));
-        grid.m_paperSize = QSize(width, height);
+        grid.m_paperSize = FittedPaper(grid, horzRes, vertRes);
     }
 
-    const int charHeight = grid.m_printCharSize.height();
-    grid.m_nPageHeight = grid.m_paperSize.height()
-                         - (grid.m_nHeaderHeight + grid.m_nFooterHeight + 2 * grid.m_nGap) * charHeight
-                         - grid.GetFixedRowHeight();
+    grid.m_nPageHeight = grid.m_paperSize.height() - ReservedHeight(grid) - grid.GetFixedRowHeight();
     int pages = CountPages(BodyRowHeights(grid), grid.m_nPageHeight);
 
     grid.m_nPageWidth = grid.m_paperSize.width() - grid.GetFixedColumnWidth() - SideMargins(grid);
@@ -238,15 +273,10 @@ void OnPrint(CGridCtrl& grid, const QFont& printerFont, QPainter* pDC, GridPrint
     if (grid.m_nCurrPrintRow < grid.GetRowCount()) {
         QRect rect(0, 0, 0, 0);
         rect.setBottom(-1);
-        int fillFrom = 0;
-        for (int row = grid.m_nCurrPrintRow; row < grid.GetRowCount(); ++row) {
+        const int end = PageRowEnd(grid);
+        for (int row = grid.m_nCurrPrintRow; row < end; ++row) {
             rect.setTop(rect.bottom() + 1);
             rect.setBottom(rect.top() + grid.GetRowHeight(row) - 1);
-            if (rect.bottom() >= grid.m_nPageHeight) {
-                fillFrom = rect.top() + 1;
-                break;
-            }
-            fillFrom = rect.bottom() + 1;
             rect.setRight(-1);
             for (int col = grid.m_nCurrPrintColumn; col < grid.GetColumnCount(); ++col) {
                 rect.setLeft(rect.right() + 1);
@@ -256,7 +286,11 @@ void OnPrint(CGridCtrl& grid, const QFont& printerFont, QPainter* pDC, GridPrint
                 PrintCellAt(grid, pDC, row, col, rect);
             }
         }
-        // Below the last whole row nothing may show (a block reaching past the page).
+        // Below the last whole row nothing may show (a block reaching past the page, a row
+        // taller than the page).
+        int fillFrom = rect.bottom() + (end < grid.GetRowCount() ? 2 : 1);
+        if (grid.m_nPageHeight > 0)
+            fillFrom = std::min(fillFrom, grid.m_nPageHeight);
         const int left = -grid.GetFixedColumnWidth() - LeftMargin(grid);
         pDC->fillRect(QRect(left, fillFrom, paper.width() + grid.GetFixedColumnWidth(),
                             paper.height()),
@@ -284,16 +318,15 @@ void PrintRowHeadings(CGridCtrl& grid, QPainter* pDC, GridPrintInfo* pInfo)
     QRect rect(0, 0, 0, 0);
     rect.setRight(-1);
     bool firstCell = true;
+    const int end = PageRowEnd(grid);
     for (int col = 0; col < grid.GetFixedColumnCount(); ++col) {
         rect.setLeft(rect.right() + 1);
         rect.setRight(rect.left() + grid.GetColumnWidth(col) - 1);
         rect.setTop(0);
         rect.setBottom(-1);
-        for (int row = grid.m_nCurrPrintRow; row < grid.GetRowCount(); ++row) {
+        for (int row = grid.m_nCurrPrintRow; row < end; ++row) {
             rect.setTop(rect.bottom() + 1);
             rect.setBottom(rect.top() + grid.GetRowHeight(row) - 1);
-            if (rect.bottom() >= grid.m_nPageHeight)
-                break;
             if (CGridCellBase* cell = grid.GetCell(row, col))
                 cell->PrintCell(pDC, row, col, rect);
             if (horizontal) {

@@ -1,15 +1,24 @@
 #include "controls/grid/GridPrintDriver.h"
 
 #include "controls/grid/GridCtrl.h"
+#include "platform/PlatformServices.h"
 
 #include <QPainter>
 #include <QPrinter>
 
+namespace {
+// The framework's text for a printer that does not start.
+const char* const kCouldNotStartPrint = "Could not start print job.";
+}  // namespace
+
 int CGridPrintDriver::Run(CGridCtrl& grid, QPrinter& printer)
 {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        Platform::Message(QString::fromLatin1(kCouldNotStartPrint), Platform::Icon::Warning,
+                          Platform::Buttons::Ok, grid.window());
         return 0;
+    }
     const int printed = Run(grid, painter, &printer, [&printer] { return printer.newPage(); },
                             printer.fromPage(), printer.toPage());
     painter.end();

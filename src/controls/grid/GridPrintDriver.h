@@ -12,7 +12,7 @@ public:
     using NewPage = std::function<bool()>;
 
     // Prints the printer's chosen page range (every page when none is chosen); the number
-    // of pages printed, 0 when the printer could not start.
+    // of pages printed, 0 when the printer could not start (the user is told).
     static int Run(CGridCtrl& grid, QPrinter& printer);
     // The same on a painter that is already active; newPage starts each page after the first.
     // A range of 0 means from the first or to the last page.

@@ -2,6 +2,8 @@
 // the auto-scroll timer and the posted command.
 #include "GridTestSupport.h"
 
+#include <QFocusEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,49 @@ TEST_F(GridHostTest, AutoScrollTickReadsThePointerFromTheHost)
     EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 4));
     EXPECT_TRUE(grid.IsCellSelected(3, 4));
     SendMouse(grid, QEvent::MouseButtonRelease, CellCentre(grid, 3, 3), Qt::LeftButton);
+}
+
+// The release of a press can go to another window: a focus taken away, a window deactivated
+// or a move with no button held ends the press; the timer stops and the next moves neither
+// select nor size.
+TEST_F(GridHostTest, LosingTheMouseTheFocusOrTheActivationEndsADrag)
+{
+    auto focusOut = [this] {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&grid, &out);
+    };
+    auto deactivate = [this] {
+        QEvent deactivated(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&grid, &deactivated);
+    };
+    auto releasedElsewhere = [this] { Move(grid, CellCentre(grid, 4, 4), Qt::NoButton); };
+    struct Case { const char* name; std::function<void()> lose; } cases[] = {
+        {"focus", focusOut}, {"activation", deactivate}, {"mouse", releasedElsewhere}};
+    grid.SetAllowEdit(false);   // a press on the focus cell selects, as in a timetable
+    for (const auto& c : cases) {
+        SendMouse(grid, QEvent::MouseButtonPress, CellCentre(grid, 3, 3), Qt::LeftButton);
+        ASSERT_TRUE(host.timerRunning) << c.name;
+        c.lose();
+        EXPECT_FALSE(host.timerRunning) << c.name;
+        EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING) << c.name;
+        Move(grid, CellCentre(grid, 5, 6), Qt::NoButton);
+        EXPECT_EQ(grid.GetSelectedCellRange(), Range(3, 3, 3, 3)) << c.name;
+        EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 3)) << c.name;
+    }
+}
+
+TEST_F(GridHostTest, LosingTheFocusWhileSizingLeavesTheColumnAsItWas)
+{
+    const QPoint divider(Rect(1, 2).right() + 1, Rect(1, 2).center().y());
+    Move(grid, divider);
+    SendMouse(grid, QEvent::MouseButtonPress, divider, Qt::LeftButton);
+    Move(grid, divider + QPoint(50, 0), Qt::LeftButton);
+    ASSERT_EQ(grid.GetMouseMode(), MOUSE_SIZING_COL);
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&grid, &out);
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
+    SendMouse(grid, QEvent::MouseButtonRelease, divider + QPoint(50, 0), Qt::LeftButton);
+    EXPECT_EQ(grid.GetColumnWidth(2), 60);
 }
 
 }  // namespace

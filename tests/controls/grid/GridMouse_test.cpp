@@ -28,20 +28,22 @@ protected:
     NotifyRecorder recorder;
 };
 
+// The focus goes to the first scrollable cell of the clicked header's column or row, where
+// the item bar then places.
 TEST_F(GridMouseTest, HeaderClicksSelectColumnsRowsOrAll)
 {
-    struct Case { const char* name; int row, col; GridCellRange selected; } cases[] = {
-        {"period header selects its column", 1, 3, Range(2, 3, 7, 3)},
-        {"day header selects its row", 4, 0, Range(4, 1, 4, 10)},
-        {"corner selects every cell", 1, 0, Range(2, 1, 7, 10)},
-        {"title selects every cell", 0, 4, Range(2, 1, 7, 10)},
+    struct Case { const char* name; int row, col; GridCellRange selected; GridCellPos focus; } cases[] = {
+        {"period header selects its column", 1, 3, Range(2, 3, 7, 3), {2, 3}},
+        {"day header selects its row", 4, 0, Range(4, 1, 4, 10), {4, 1}},
+        {"corner selects every cell", 1, 0, Range(2, 1, 7, 10), {2, 1}},
+        {"title selects every cell", 0, 4, Range(2, 1, 7, 10), {2, 1}},
     };
     for (const auto& c : cases) {
         Click(grid, CellCentre(grid, c.row, c.col));
         const GridCellRange& s = c.selected;
         EXPECT_EQ(grid.GetSelectedCellRange(), s) << c.name;
         EXPECT_EQ(grid.GetSelectedCount(), s.Count()) << c.name;
-        EXPECT_EQ(grid.GetFocusCell(), GridCellPos(2, 1)) << c.name;
+        EXPECT_EQ(grid.GetFocusCell(), c.focus) << c.name;
     }
 }
 
@@ -63,13 +65,22 @@ TEST_F(GridMouseTest, ShiftExtendsCtrlAddsAndCtrlOnSelectedDeselects)
     EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 2));
 }
 
-TEST_F(GridMouseTest, ClickOnASelectedCellKeepsTheFocusAndSelectsOnlyIt)
+TEST_F(GridMouseTest, ClickOnASelectedCellMakesItTheFocusAndSelectsOnlyIt)
 {
-    Click(grid, CellCentre(grid, 2, 1));
-    Click(grid, CellCentre(grid, 3, 3), Qt::ShiftModifier);
-    Click(grid, CellCentre(grid, 2, 2));
-    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 3));
-    EXPECT_EQ(Selected(), (std::vector<GridCellPos>{{2, 2}}));
+    struct Case { const char* name; GridCellPos first; Qt::KeyboardModifiers mods; GridCellPos last; } cases[] = {
+        {"inside a shift-selected block", {2, 1}, Qt::NoModifier, {3, 3}},
+        {"inside a column selected by its header", {1, 3}, Qt::NoModifier, {3, 3}},
+        {"inside a row selected by its header", {4, 0}, Qt::NoModifier, {4, 7}},
+    };
+    for (const auto& c : cases) {
+        Click(grid, CellCentre(grid, c.first.row, c.first.col));
+        if (c.first == GridCellPos(2, 1))
+            Click(grid, CellCentre(grid, 4, 4), Qt::ShiftModifier);
+        ASSERT_TRUE(grid.IsCellSelected(c.last)) << c.name;
+        Click(grid, CellCentre(grid, c.last.row, c.last.col), c.mods);
+        EXPECT_EQ(grid.GetFocusCell(), c.last) << c.name;
+        EXPECT_EQ(Selected(), (std::vector<GridCellPos>{c.last})) << c.name;
+    }
 }
 
 TEST_F(GridMouseTest, DraggingSelectsARectangleAndMovesTheFocus)
@@ -236,6 +247,22 @@ TEST_F(GridMouseTest, DoubleClickOnADividerAutoSizesTheColumnToItsLeft)
     EXPECT_EQ(grid.GetColumnWidth(3), 60);
 }
 
+// The title merged over every column belongs to no single column: the day column takes the
+// width of its day names.
+TEST_F(GridMouseTest, DoubleClickOnADividerMeasuresNoMergedTitle)
+{
+    grid.SetItemText(0, 0, QStringLiteral("Time Table For A Class With A Rather Long Name"));
+    int wanted = 0;
+    for (int row = 1; row < grid.GetRowCount(); ++row)
+        wanted = std::max(wanted, grid.GetCell(row, 0)->GetCellExtent(nullptr).width());
+    ASSERT_GT(grid.GetCell(0, 0)->GetCellExtent(nullptr).width(), 2 * wanted);
+    const QPoint divider = ColumnDivider(grid, 0) + QPoint(1, 0);
+    Move(grid, divider);
+    ASSERT_EQ(grid.GetMouseMode(), MOUSE_OVER_COL_DIVIDE);
+    DoubleClick(grid, divider);
+    EXPECT_EQ(grid.GetColumnWidth(0), wanted);
+}
+
 TEST_F(GridMouseTest, DoubleClickOnARowDividerAutoSizesTheRowAbove)
 {
     grid.SetItemText(3, 0, QStringLiteral("Monday\nmorning\nearly"));
@@ -279,6 +306,50 @@ TEST_F(GridMouseTest, HoldingTheButtonBelowTheGridScrollsAndExtends)
     EXPECT_EQ(selected.maxCol, 2);
     EXPECT_GT(grid.GetVisibleNonFixedCellRange().maxRow, firstBottomRow);
     SendMouse(grid, QEvent::MouseButtonRelease, CellCentre(grid, 2, 2), Qt::LeftButton);
+}
+
+// Touchpads and fine wheels send parts of a notch; the parts add up to whole rows, and a
+// turn back starts afresh.
+TEST_F(GridMouseTest, WheelPartsOfANotchAddUp)
+{
+    MakeTimetableGrid(grid, 30, 5);
+    grid.ResetScrollBars();
+    struct Case { const char* name; std::vector<int> deltas; int topRow; } cases[] = {
+        {"two notches", {-120, -120}, 8},
+        {"eight quarter notches", std::vector<int>(8, -30), 8},
+        {"less than a line", {-20}, 2},
+        {"parts that reach one line", {-20, -20}, 3},
+        {"a turn back drops what was left", {-30, 30, -30}, 2},
+    };
+    for (const auto& c : cases) {
+        grid.SetScrollPos32(SB_VERT, 0);
+        Wheel(grid, QPoint(100, 100), 120);   // back at the top, nothing left over
+        for (int delta : c.deltas)
+            Wheel(grid, QPoint(100, 100), delta);
+        EXPECT_EQ(grid.GetFirstScrollableCell().row, c.topRow) << c.name;
+    }
+}
+
+// Over the bars too the wheel moves by whole rows and columns, never leaving one cut.
+TEST_F(GridMouseTest, WheelOverTheScrollBarsScrollsWholeRowsAndColumns)
+{
+    MakeTimetableGrid(grid, 30, 20);
+    grid.ResetScrollBars();
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    ASSERT_TRUE(grid.horizontalScrollBar()->isVisible());
+    auto wheelOn = [](QScrollBar* bar, int delta) {
+        const QPoint at = bar->rect().center();
+        QWheelEvent ev(QPointF(at), QPointF(bar->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &ev);
+    };
+    wheelOn(grid.verticalScrollBar(), -120);
+    EXPECT_EQ(grid.GetFirstScrollableCell().row, 5);
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 3 * 20);
+    wheelOn(grid.horizontalScrollBar(), -120);
+    EXPECT_EQ(grid.GetFirstScrollableCell().col, 4);
+    EXPECT_EQ(grid.GetScrollPos32(SB_HORZ), 3 * 60);
+    EXPECT_EQ(grid.GetFirstScrollableCell().row, 5);
 }
 
 TEST_F(GridMouseTest, WheelScrollsThreeLinesPerNotch)

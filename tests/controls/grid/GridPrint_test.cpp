@@ -2,6 +2,7 @@
 #include "controls/grid/GridPrint.h"
 #include "controls/grid/GridPrintCommands.h"
 #include "controls/grid/GridPrintDriver.h"
+#include "GridPrintRecorder.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
@@ -29,67 +30,6 @@ public:
     bool HasPrintFont() const { return m_printerFont != QFont(); }
 };
 
-// A page device that keeps every text drawn on it, with its page and device position.
-struct DrawnText {
-    int page;
-    QString text;
-    QPointF at;
-};
-
-class RecordingEngine : public QPaintEngine {
-public:
-    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override
-    {
-        if (state.state() & QPaintEngine::DirtyTransform)
-            m_transform = state.transform();
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        texts.push_back({page, item.text(), m_transform.map(p)});
-    }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    Type type() const override { return QPaintEngine::User; }
-
-    int page = 1;
-    std::vector<DrawnText> texts;
-
-private:
-    QTransform m_transform;
-};
-
-class RecordingDevice : public QPaintDevice {
-public:
-    static constexpr int kWidth = 800, kHeight = 1100, kDpi = 100;
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    RecordingEngine& Engine() { return m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return kWidth;
-        case PdmHeight: return kHeight;
-        case PdmWidthMM: return kWidth * 254 / (10 * kDpi);
-        case PdmHeightMM: return kHeight * 254 / (10 * kDpi);
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return kDpi;
-        case PdmNumColors: return 1 << 24;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    mutable RecordingEngine m_engine;
-};
-
 // A timetable-like grid: a merged title row, a row of period titles, a column of day titles.
 void FillGrid(CGridCtrl& grid, int bodyRows, int periods, int rowHeight = 20, int colWidth = 60)
 {
@@ -110,39 +50,6 @@ void FillGrid(CGridCtrl& grid, int bodyRows, int periods, int rowHeight = 20, in
         for (int p = 1; p <= periods; ++p)
             grid.SetItemText(r, p, QString("r%1c%2").arg(r).arg(p));
     }
-}
-
-struct Job {
-    int printed = 0;
-    int pageCount = 0;
-    std::vector<DrawnText> texts;
-    std::map<int, std::vector<DrawnText>> byPage;
-    std::vector<DrawnText> On(int page, const QString& text) const
-    {
-        std::vector<DrawnText> found;
-        auto it = byPage.find(page);
-        if (it != byPage.end())
-            for (const auto& t : it->second)
-                if (t.text == text)
-                    found.push_back(t);
-        return found;
-    }
-};
-
-Job Record(PrintableGrid& grid, int from = 0, int to = 0)
-{
-    RecordingDevice device;
-    QPainter painter(&device);
-    RecordingEngine& engine = device.Engine();
-    Job job;
-    job.printed = CGridPrintDriver::Run(grid, painter, nullptr, [&engine] { ++engine.page; return true; },
-                                        from, to);
-    painter.end();
-    job.pageCount = grid.m_nPageCount;
-    job.texts = engine.texts;
-    for (const auto& t : engine.texts)
-        job.byPage[t.page].push_back(t);
-    return job;
 }
 
 int PdfPages(const QString& path)
@@ -170,6 +77,11 @@ TEST(GridPrintLayout, RowsBreakIntoPagesWhenTheirTotalPassesThePageHeight)
         {"forty rows of twenty", std::vector<int>(40, 20), 300, 3, {0, 15, 30}},
         {"no rows", {}, 300, 1, {0}},
         {"a row taller than a page", {20, 400, 20}, 300, 3, {0, 1, 2}},
+        // A tall row that starts the job counts no empty page before it.
+        {"the first row taller than a page", {400, 20}, 300, 2, {0, 1}},
+        {"only a row taller than a page", {400}, 300, 1, {0}},
+        {"a hidden row after a tall one", {400, 0, 20}, 300, 2, {0, 2}},
+        {"no room at all", {20, 20}, -5, 2, {0, 1}},
         {"uneven", {100, 150, 60, 10, 290}, 300, 3, {0, 2, 4}},
     };
     for (const auto& c : cases) {
@@ -444,4 +356,84 @@ TEST_F(GridPrintTest, HeaderNamesTheWindowAndTheProgram)
     EXPECT_LT(texts[0].at.x(), 300);
     EXPECT_EQ(texts[1].text, QGuiApplication::applicationDisplayName());
     EXPECT_GT(texts[1].at.x(), 450);
+}
+
+namespace {
+
+// Every cell's text, headings included, printed exactly once in the whole job.
+void ExpectEveryTextOnce(const CGridCtrl& grid, const Job& job, const char* name)
+{
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        for (int col = 0; col < grid.GetColumnCount(); ++col) {
+            const QString text = grid.GetItemText(row, col);
+            if (text.isEmpty())
+                continue;
+            const int expected = row < grid.GetFixedRowCount() ? job.pageCount : 1;
+            EXPECT_EQ(job.Count(text), expected) << name << ": " << text.toStdString();
+        }
+}
+
+}  // namespace
+
+// Rows taller than what is left of a page below the headings: the layout scales further
+// down until the tallest fits, so every page holds body rows and none is dropped.
+TEST_F(GridPrintTest, RowsTallerThanThePageStillPrint)
+{
+    struct Case { const char* name; int bodyRows, periods, tallRow, tallHeight; };
+    const Case cases[] = {
+        {"one column, tall headings", 6, 1, -1, 0},
+        {"one row far taller than the rest", 20, 3, 5, 3000},
+    };
+    for (const auto& c : cases) {
+        PrintableGrid grid;
+        FillGrid(grid, c.bodyRows, c.periods);
+        grid.SetRowHeight(0, 300);   // a title wrapped over few columns
+        if (c.tallRow >= 0)
+            grid.SetRowHeight(c.tallRow, c.tallHeight);
+        const Job job = Record(grid);
+        ASSERT_GE(job.pageCount, 1) << c.name;
+        EXPECT_EQ(job.printed, job.pageCount) << c.name;
+        int tallest = 0;
+        for (int row = 2; row < grid.GetRowCount(); ++row)
+            tallest = std::max(tallest, grid.GetRowHeight(row));
+        EXPECT_GE(grid.m_nPageHeight, tallest) << c.name;
+        for (int page = 1; page <= job.pageCount; ++page) {
+            int bodyTexts = 0;
+            if (job.byPage.count(page))
+                for (const auto& t : job.byPage.at(page))
+                    bodyTexts += t.text.startsWith('r');
+            EXPECT_GT(bodyTexts, 0) << c.name << " page " << page << " has body rows";
+        }
+        ExpectEveryTextOnce(grid, job, c.name);
+    }
+}
+
+// At screen scale the paper is fixed: a row taller than the page gets a page of its own.
+TEST_F(GridPrintTest, AtScreenScaleATallRowTakesAPageOfItsOwn)
+{
+    PrintableGrid grid;
+    FillGrid(grid, 6, 2);
+    grid.m_bWysiwygPrinting = true;
+    grid.SetRowHeight(4, 5000);
+    const Job job = Record(grid);
+    EXPECT_LT(grid.m_nPageHeight, 5000);
+    ExpectEveryTextOnce(grid, job, "screen scale");
+    ASSERT_EQ(job.pageCount, 3);
+    EXPECT_EQ(job.On(2, "r4c1").size(), 1u);
+    EXPECT_EQ(job.On(2, "r3c1").size(), 0u);
+    EXPECT_EQ(job.On(2, "r5c1").size(), 0u);
+}
+
+TEST_F(GridPrintTest, APrinterThatCannotStartSaysSo)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("no such folder/job.pdf"));
+    PrintableGrid grid;
+    FillGrid(grid, 3, 2);
+    EXPECT_EQ(CGridPrintDriver::Run(grid, printer), 0);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, QString("Could not start print job."));
+    EXPECT_EQ(fake.messages[0].icon, Platform::Icon::Warning);
 }

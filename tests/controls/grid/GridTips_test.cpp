@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +77,25 @@ TEST_F(GridTipsTest, MovingOffTheCellHidesTheTip)
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&tip, &move);
     EXPECT_FALSE(grid.IsTitleTipShown());
+}
+
+TEST_F(GridTipsTest, AKeyOrADeactivationHidesTheTip)
+{
+    auto key = [this] { Key(grid, Qt::Key_Shift); };
+    auto deactivate = [this] {
+        QEvent deactivated(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&grid, &deactivated);
+    };
+    struct Case { const char* name; std::function<void()> hide; } cases[] = {
+        {"a key", key}, {"a deactivation", deactivate}};
+    for (const auto& c : cases) {
+        Move(grid, CellCentre(grid, 4, 4));
+        Move(grid, CellCentre(grid, 3, 2));
+        ASSERT_TRUE(grid.IsTitleTipShown()) << c.name;
+        c.hide();
+        EXPECT_FALSE(grid.IsTitleTipShown()) << c.name;
+        EXPECT_NE(QWidget::mouseGrabber(), &grid.TitleTip()) << c.name << ": the mouse is free";
+    }
 }
 
 QMimeData* TextData(const QString& text)
