@@ -22,7 +22,8 @@ inline constexpr char kCharSizeSample[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJK
 QFont CreatePrintFont();
 
 // Pages needed for rows of these heights below the fixed rows: a page takes rows while
-// their total stays within the page height; a row that does not fit starts the next page.
+// their total stays within the page height; a row that does not fit starts the next page,
+// and a row taller than a page has that page to itself.
 int CountPages(const std::vector<int>& rowHeights, int pageHeight);
 // The index (into rowHeights) of the first row of a page counted from 1; rowHeights.size()
 // when the page starts past the last row.

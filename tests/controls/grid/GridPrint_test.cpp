@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -18,7 +17,6 @@
 #include <QTimer>
 #include <clocale>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 
 namespace {
