@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "DialogGuard.h"
 #include "QuietServices.h"
 #include <memory>
 
@@ -166,8 +167,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    const DialogGuard dialogs;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return DialogGuard::ExitCode();
 }
