@@ -14,7 +14,7 @@ limit=${SKEDRA_BENCH_TIMEOUT:-600}
 programs=$(find build-bench/bench -type f -name '*_bench' -perm -u+x | sort)
 [ -n "$programs" ] || { echo "no benchmark programs were built" >&2; exit 1; }
 for program in $programs; do
-  echo "== $program"
+  printf "\n== %s\n" "$program"
   status=0
   timeout --kill-after=10 "$limit" "$program" --benchmark_min_time=0.001 || status=$?
   if [ "$status" -ne 0 ]; then

@@ -111,10 +111,12 @@ struct College {
     }
 };
 
+// The college in use; main drops it while the QApplication its windows need still exists.
+std::unique_ptr<College> college;
+
 // The college of the size asked for; one at a time, as the program has one application.
 College& TheCollege(int classes = kLargeCollege)
 {
-    static std::unique_ptr<College> college;
     if (!college || college->classes != classes) {
         college.reset();
         college = std::make_unique<College>(classes);
@@ -170,6 +172,7 @@ int main(int argc, char** argv)
     const DialogGuard dialogs;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    college.reset();
     benchmark::Shutdown();
     return DialogGuard::ExitCode();
 }
