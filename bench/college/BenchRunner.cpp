@@ -1,8 +1,12 @@
 #include "BenchRunner.h"
 
+#include "BenchTable.h"
+#include "DialogGuard.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +14,7 @@ namespace College {
 namespace {
 
 void RunCollege(const Size& size, const QString& cacheFolder, unsigned seed, const Registrar& registrar,
-                benchmark::BenchmarkReporter& reporter)
+                BenchTableReporter& reporter)
 {
     QString error;
     const QString file = CachedCollege(cacheFolder, size, seed, error);
@@ -36,15 +40,16 @@ int RunOnBothColleges(int argc, char** argv, unsigned seed, const Registrar& reg
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    const DialogGuard dialogs;
     benchmark::Initialize(&argc, argv);
     const QString cacheFolder = qEnvironmentVariable(
         "SKEDRA_COLLEGE_CACHE", QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/colleges"));
     // One reporter for both colleges: the library's own does not survive a second run.
-    benchmark::ConsoleReporter reporter;
+    BenchTableReporter reporter;
     for (const Size& size : {kSmall, kLarge})
         RunCollege(size, cacheFolder, seed, registrar, reporter);
     benchmark::Shutdown();
-    return 0;
+    return std::max(DialogGuard::ExitCode(), reporter.ExitCode());
 }
 
 }  // namespace College

@@ -15,6 +15,8 @@ const Row kRows[] = {
     {"startup", "start-up to the idle main window"},
     {"repaint", "full repaint of an open timetable"},
     {"memory", "peak memory, ten timetables open"},
+    {"autofill_room", "auto-fill of a whole class, grouped by room"},
+    {"autofill_tutor", "  the same, grouped by tutor"},
 };
 
 double ToMicroseconds(double value, benchmark::TimeUnit unit)
@@ -45,6 +47,7 @@ void BenchTableReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        m_failed = m_failed || run.error_occurred;
         if (run.error_occurred || !(median || single))
             continue;
         Figure f;

@@ -5,10 +5,14 @@
 #include "BenchTable.h"
 #include "BenchWorld.h"
 #include "CollegeGenerator.h"
+#include "DialogGuard.h"
+#include "WholeClassFill.h"
 #include "app/Startup.h"
 #include "data/AdoRecordset.h"
+#include "data/ProfileStore.h"
 #include "timetable/Placement.h"
 #include "timetable/TimetableGrid.h"
+#include "wizards/AutoFillRun.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -101,10 +106,15 @@ benchmark::internal::Benchmark* Register(const char* measure, const Size& size, 
         ->Unit(benchmark::kMicrosecond);
 }
 
+// A returning user's profile: the tip of the day was switched off on an earlier run (a
+// fresh profile shows it, and its dialog would wait for an answer).
+void SwitchTipOff() { GetProfileStore().WriteInt(QStringLiteral("Tip"), QStringLiteral("StartUp"), 1); }
+
 // Runs while the college's working copy and settings exist (the stores point at them).
 void RegisterStartup(const Size& size)
 {
     Register("startup", size, [](benchmark::State& state) {
+        SwitchTipOff();
         StatementCounter statements;
         for (auto _ : state) {
             auto app = std::make_unique<CSkedraApp>();
@@ -120,6 +130,10 @@ void RegisterStartup(const Size& size)
             state.ResumeTiming();
             if (!started) {
                 state.SkipWithError("the start-up failed");
+                break;
+            }
+            if (!DialogGuard::Shown().isEmpty()) {
+                state.SkipWithError("the start-up showed a dialog");
                 break;
             }
         }
@@ -246,6 +260,16 @@ void RegisterWorld(const Size& size, BenchWorld& world, const PlacementCell& cel
     })->Iterations(1);
 }
 
+void RegisterAutoFill(const Size& size, BenchWorld& world)
+{
+    for (const auto& [measure, groupBy] : {std::pair{"autofill_room", CAutoFillRun::kGroupByRoom},
+                                           std::pair{"autofill_tutor", CAutoFillRun::kGroupByTutor}}) {
+        Register(measure, size, [&world, groupBy = groupBy](benchmark::State& state) {
+            MeasureWholeClassFill(state, world, groupBy);
+        })->Iterations(3);
+    }
+}
+
 void RunCollege(const Size& size, const QString& cacheFolder, BenchTableReporter& reporter)
 {
     QString error;
@@ -267,6 +291,7 @@ void RunCollege(const Size& size, const QString& cacheFolder, BenchTableReporter
         std::exit(1);
     }
     RegisterWorld(size, world, *cell);
+    RegisterAutoFill(size, world);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::ClearRegisteredBenchmarks();
     if (!world.services.shown.isEmpty())
@@ -279,6 +304,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    const DialogGuard dialogs;
     benchmark::Initialize(&argc, argv);
     const QString cacheFolder = qEnvironmentVariable("SKEDRA_COLLEGE_CACHE",
                                                      QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()
@@ -288,5 +314,5 @@ int main(int argc, char** argv)
         RunCollege(size, cacheFolder, reporter);
     reporter.PrintTable(stdout, {kSmall.name, kLarge.name});
     benchmark::Shutdown();
-    return 0;
+    return std::max(DialogGuard::ExitCode(), reporter.ExitCode());
 }

@@ -1,5 +1,7 @@
 // The main window's idle pass (menus, caption, tab bar, command states, status panes) with
 // no window and with many windows open, and the icon list filled from many timetables.
+#include "DialogGuard.h"
+#include "QuietServices.h"
 #include "SchemaBuilder.h"
 #include "app/SkedraApp.h"
 #include "app/Startup.h"
@@ -58,6 +60,7 @@ public:
     }
 
 private:
+    QuietServices m_services;
     QTemporaryDir m_dir;
     std::unique_ptr<CSkedraApp> m_app;
     std::unique_ptr<CMainFrame> m_frame;
@@ -102,8 +105,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const DialogGuard dialogs;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return DialogGuard::ExitCode();
 }

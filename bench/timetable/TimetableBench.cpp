@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "DialogGuard.h"
 #include "QuietServices.h"
 #include <memory>
 
@@ -110,10 +111,12 @@ struct College {
     }
 };
 
+// The college in use; main drops it while the QApplication its windows need still exists.
+std::unique_ptr<College> college;
+
 // The college of the size asked for; one at a time, as the program has one application.
 College& TheCollege(int classes = kLargeCollege)
 {
-    static std::unique_ptr<College> college;
     if (!college || college->classes != classes) {
         college.reset();
         college = std::make_unique<College>(classes);
@@ -166,8 +169,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    const DialogGuard dialogs;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    college.reset();
     benchmark::Shutdown();
-    return 0;
+    return DialogGuard::ExitCode();
 }

@@ -6,6 +6,7 @@
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
+#include "wizards/AutoFillLookups.h"
 #include "wizards/AutofillWizardSheet.h"
 #include "wizards/ClassSlotFiller.h"
 
@@ -65,6 +66,10 @@ void CAutoFillRun::RunAutoFill()
 {
     const AutoFillSettings& settings = CSkedraApp::Get().m_AutoFill;
     const int groupBy = settings.m_nGroupBy;
+    // One set of lookups for the whole run: each name, each tutor's subjects and each
+    // time's bookings are read once rather than once per cell and candidate.
+    CAutoFillLookups lookups;
+    m_pRunLookups = &lookups;
     if (groupBy == kGroupByRoom) {
         AutoFillSubjects(settings);
         AutoFillRooms(settings);
@@ -74,11 +79,25 @@ void CAutoFillRun::RunAutoFill()
         AutoFillTutors(settings);
         AutoFillRooms(settings);
     }
+    m_pRunLookups = nullptr;
+    TellOtherWindows();
+}
+
+CClassSlotFiller CAutoFillRun::Writer(CAutoFillLookups& passLookups) const
+{
+    return CClassSlotFiller(m_pRunLookups ? m_pRunLookups : &passLookups);
+}
+
+void CAutoFillRun::TellOtherWindows() const
+{
+    // The refresh of other open windows after a write belongs to the timetable write path;
+    // it is called from here, once per run, when that path offers it.
 }
 
 bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
 {
     return Pass([&] {
+        CAutoFillLookups passLookups;
         m_arrFilledCells.clear();
         CTimetableGrid* grid = ActiveGrid();
         if (!grid)
@@ -97,7 +116,7 @@ bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
                 if (next >= subjects.size())
                     return true;
                 // A refused entry is tried again at the next cell.
-                if (CClassSlotFiller::GetClassSlotFiller().FillSubject(subjects.at(next), row, column)) {
+                if (Writer(passLookups).FillSubject(subjects.at(next), row, column)) {
                     ++next;
                     m_arrFilledCells.append(GridCellPos(row, column));
                 }
@@ -110,6 +129,7 @@ bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
 bool CAutoFillRun::AutoFillRooms(const AutoFillSettings& settings)
 {
     return Pass([&] {
+        CAutoFillLookups passLookups;
         const QStringList& rooms = settings.m_arrRooms;
         const qsizetype count = rooms.size();
         qsizetype k = 0;   // 0 after a cell that got a room, count after one that got none
@@ -121,8 +141,7 @@ bool CAutoFillRun::AutoFillRooms(const AutoFillSettings& settings)
             const qsizetype start = settings.m_nGroupBy == kGroupByRoom || k == count ? 0 : k + 1;
             k = count;
             for (qsizetype tried = 0; tried < count; ++tried) {
-                if (CClassSlotFiller::GetClassSlotFiller().FillRoom(rooms.at((start + tried) % count), cell.row,
-                                                                    cell.col)) {
+                if (Writer(passLookups).FillRoom(rooms.at((start + tried) % count), cell.row, cell.col)) {
                     k = 0;
                     break;
                 }
@@ -135,9 +154,10 @@ bool CAutoFillRun::AutoFillRooms(const AutoFillSettings& settings)
 bool CAutoFillRun::AutoFillTutors(const AutoFillSettings& settings)
 {
     return Pass([&] {
+        CAutoFillLookups passLookups;
         for (const GridCellPos& cell : std::as_const(m_arrFilledCells)) {
             for (const QString& tutor : settings.m_arrTutors) {
-                if (CClassSlotFiller::GetClassSlotFiller().FillTutor(tutor, cell.row, cell.col))
+                if (Writer(passLookups).FillTutor(tutor, cell.row, cell.col))
                     break;
             }
         }

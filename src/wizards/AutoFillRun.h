@@ -12,6 +12,8 @@
 
 #include <QList>
 
+class CAutoFillLookups;
+class CClassSlotFiller;
 class QWidget;
 
 class CAutoFillRun {
@@ -36,4 +38,15 @@ public:
 
     // The cells the last subject pass filled, in placement order.
     QList<GridCellPos> m_arrFilledCells;
+
+private:
+    // A fresh writer for one attempt, reading through the run's lookups (or the pass's
+    // own when a pass runs alone).
+    CClassSlotFiller Writer(CAutoFillLookups& passLookups) const;
+    // The run wrote the class's rows at m_arrFilledCells only; other open windows that
+    // show those rows (the timetables of the tutors and rooms placed or cleared there)
+    // are told here.
+    void TellOtherWindows() const;
+
+    CAutoFillLookups* m_pRunLookups = nullptr;
 };

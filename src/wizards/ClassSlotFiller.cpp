@@ -4,31 +4,26 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
-#include "timetable/Placement.h"
 #include "timetable/SkedraView.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableGrid.h"
-#include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableWindows.h"
+#include "wizards/AutoFillLookups.h"
 #include "wizards/AutoFillRun.h"
+
+#include <QStringList>
 
 #include <optional>
 
 namespace {
 
+using namespace SlotDimensions;
+
 const QString kInvalidTimetable = QStringLiteral("Invalid TimeTable...Cannot be Updated");
 constexpr int kGroupByRoom = CAutoFillRun::kGroupByRoom;
 constexpr int kGroupByTutor = CAutoFillRun::kGroupByTutor;
-
-// A master table and the slot column that holds its IDs.
-struct Dimension {
-    const char* table;
-    const char* column;
-};
-constexpr Dimension kSubject{"QX_TT_SUBJECT_TB", "SubjectID"};
-constexpr Dimension kTutor{"QX_TT_TUTOR_TB", "TutorID"};
-constexpr Dimension kRoom{"QX_TT_ROOM_TB", "RoomID"};
+constexpr int kPlaceholderId = 1;
 
 // The class timetable being filled and the time of the target cell.
 struct ClassCell {
@@ -38,19 +33,15 @@ struct ClassCell {
     QString period;
 };
 
+// One ID column of a slot row and the ID it is set to.
+struct SlotValue {
+    const char* column;
+    int id;
+};
+
 enum class Written { Yes, NoTime };
 
 CSkedraApp& App() { return CSkedraApp::Get(); }
-
-// The ClassID of the current timetable's own row; none when the row is missing.
-std::optional<int> ClassOfCurrentTimetable()
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", App().m_nTimetableId);
-    if (rs.IsEOF())
-        return std::nullopt;
-    return rs.GetInt(QStringLiteral("ClassID"));
-}
 
 // A cell is written only into an editable class timetable window.
 bool ClassWindowActive()
@@ -59,84 +50,47 @@ bool ClassWindowActive()
     return view && !view->m_bReportMode && view->GetViewSettings().ViewBy == QLatin1String("Class");
 }
 
-bool CurrentTimetableIsClass()
-{
-    return CTimetableLookups::GetTimetableViewBy(App().m_nTimetableId) == QLatin1String("Class");
-}
-
-// The ID of the row with this name; -1 when there is none or it is the placeholder row.
-int IdByName(const Dimension& dimension, const QString& name)
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM %s WHERE Name = '%s'", dimension.table, QuoteSqlString(name));
-    if (rs.IsEOF())
-        return -1;
-    const int id = rs.GetInt(QStringLiteral("ID"));
-    return id > 1 ? id : -1;
-}
-
 ClassCell ReadCell(int classId, int row, int column)
 {
     return {App().m_nTimetableId, classId, CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)};
 }
 
-// Any slot row of any timetable that books the item at the cell's time, other than the
-// class's own row there: that is the booking being written, and a tutor or room it already
-// holds (a cell filled over in overwrite mode) is no clash with itself.
-bool BookedAt(const Dimension& dimension, int id, const ClassCell& cell)
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s' AND ClassID <> %d",
-            dimension.column, id, QuoteSqlString(cell.period), QuoteSqlString(cell.day), cell.classId);
-    return !rs.IsEOF();
-}
-
 // A clash leaves code 1 for the caller.
-bool Clashes(const Dimension& dimension, int id, const ClassCell& cell)
+bool Clashes(CAutoFillLookups& lookups, const SlotDimension& dimension, int id, const ClassCell& cell)
 {
-    if (!BookedAt(dimension, id, cell))
+    if (!lookups.BookedAt(dimension, id, cell.classId, cell.day, cell.period))
         return false;
     App().m_AutoFill.m_nResult = 1;
     return true;
 }
 
-int PeriodDuration(const ClassCell& cell)
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT Duration FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d AND StartTime = '%s'", cell.timetableId,
-            QuoteSqlString(cell.period));
-    // Every column comes from a period row; a whole number is all that is needed otherwise.
-    return rs.IsEOF() ? 1 : rs.GetInt(QStringLiteral("Duration"));
-}
-
-bool ClassSlotExists(const ClassCell& cell)
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE ClassID = %d AND StartTime = '%s' AND DOW = '%s'", cell.classId,
-            QuoteSqlString(cell.period), QuoteSqlString(cell.day));
-    return rs.GetRecordCount() > 0;
-}
-
-// Sets the item in the class's row at the cell's time as a booking, or inserts that row.
+// Sets the values in the class's row at the cell's time as a booking, or inserts that row.
 // The other ID columns of an existing row keep their values. A row at no time would be a
 // booking shown nowhere, so none is inserted without both titles.
-Written WriteClassSlot(const Dimension& dimension, int id, const ClassCell& cell)
+Written WriteClassSlot(CAutoFillLookups& lookups, const QList<SlotValue>& values, const ClassCell& cell)
 {
-    const int duration = PeriodDuration(cell);
+    QStringList assignments, columns, ids;
+    for (const SlotValue& value : values) {
+        assignments << QStringLiteral("%1 = %2").arg(QLatin1String(value.column)).arg(value.id);
+        columns << QLatin1String(value.column);
+        ids << QString::number(value.id);
+    }
+    const int duration = lookups.PeriodDuration(cell.timetableId, cell.period);
     const QString day = QuoteSqlString(cell.day);
     const QString period = QuoteSqlString(cell.period);
     CAdoRecordset rs;
-    if (ClassSlotExists(cell)) {
-        rs.Open("UPDATE QX_TT_SLOT_TB SET %s = %d, Duration = %d, SpecialID = 5 "
+    if (lookups.ClassSlotExists(cell.classId, cell.day, cell.period)) {
+        rs.Open("UPDATE QX_TT_SLOT_TB SET %s, Duration = %d, SpecialID = 5 "
                 "WHERE ClassID = %d AND StartTime = '%s' AND DOW = '%s'",
-                dimension.column, id, duration, cell.classId, period, day);
+                assignments.join(QStringLiteral(", ")), duration, cell.classId, period, day);
         return Written::Yes;
     }
     if (cell.day.isEmpty() || cell.period.isEmpty())
         return Written::NoTime;
     rs.Open("INSERT INTO QX_TT_SLOT_TB (%s, Duration, StartTime, DOW, ClassID, SpecialID) "
-            "VALUES (%d, %d, '%s', '%s', %d, 5)",
-            dimension.column, id, duration, period, day, cell.classId);
+            "VALUES (%s, %d, '%s', '%s', %d, 5)",
+            columns.join(QStringLiteral(", ")), ids.join(QStringLiteral(", ")), duration, period, day, cell.classId);
+    lookups.ClassSlotInserted(cell.classId, cell.day, cell.period);
     return Written::Yes;
 }
 
@@ -158,16 +112,16 @@ struct ClassItem {
 // The first steps of the tutor and room writers: the current timetable's row (its absence
 // is told), an active class window and a real class (the placeholder class would collect
 // bookings that belong to no one), then the item's ID.
-std::optional<ClassItem> PrepareItem(const Dimension& dimension, const QString& name)
+std::optional<ClassItem> PrepareItem(CAutoFillLookups& lookups, const SlotDimension& dimension, const QString& name)
 {
-    const std::optional<int> classId = ClassOfCurrentTimetable();
+    const std::optional<int> classId = lookups.ClassOfCurrentTimetable();
     if (!classId) {
         TimetableMessage::Show(kInvalidTimetable);
         return std::nullopt;
     }
-    if (*classId <= 1 || !ClassWindowActive() || !CurrentTimetableIsClass())
+    if (*classId <= 1 || !ClassWindowActive() || !lookups.CurrentTimetableIsClass())
         return std::nullopt;
-    const int itemId = IdByName(dimension, name);
+    const int itemId = lookups.IdByName(dimension, name);
     if (itemId <= 0)
         return std::nullopt;
     return ClassItem{*classId, itemId};
@@ -175,15 +129,15 @@ std::optional<ClassItem> PrepareItem(const Dimension& dimension, const QString& 
 
 // A cell without a subject takes any tutor; one whose subject the tutor does not teach
 // leaves code 2 for the caller, and one whose subject is unknown is refused without a code.
-bool MayTeachCell(int tutorId, int row, int column)
+bool MayTeachCell(CAutoFillLookups& lookups, int tutorId, int row, int column)
 {
     const QString subject = CTimetableWindows::GetCellSecondLine(row, column);
     if (subject.isEmpty())
         return true;
-    const int subjectId = IdByName(kSubject, subject);
+    const int subjectId = lookups.IdByName(kSubject, subject);
     if (subjectId <= 0)
         return false;
-    if (CPlacement::TutorTeachesSubject(subjectId, tutorId))
+    if (lookups.TutorTeachesSubject(subjectId, tutorId))
         return true;
     App().m_AutoFill.m_nResult = 2;
     return false;
@@ -208,17 +162,23 @@ bool Reported(Body&& body)
 bool CClassSlotFiller::FillSubject(const QString& name, int row, int column)
 {
     try {
-        const std::optional<int> classId = ClassOfCurrentTimetable();
+        CAutoFillLookups own;
+        CAutoFillLookups& lookups = m_pLookups ? *m_pLookups : own;
+        const std::optional<int> classId = lookups.ClassOfCurrentTimetable();
         if (!classId) {
             m_strLastError = kInvalidTimetable;
             return false;
         }
         if (!ClassWindowActive() || *classId <= 1)
             return false;
-        const int subjectId = IdByName(kSubject, name);
+        const int subjectId = lookups.IdByName(kSubject, name);
         if (subjectId <= 0)
             return false;
-        if (WriteClassSlot(kSubject, subjectId, ReadCell(*classId, row, column)) != Written::Yes)
+        // The cell shows blank tutor and room lines until the later passes fill them: an
+        // overwritten booking's tutor and room must not stay stored, booked and unseen.
+        const QList<SlotValue> values{
+            {kSubject.column, subjectId}, {kTutor.column, kPlaceholderId}, {kRoom.column, kPlaceholderId}};
+        if (WriteClassSlot(lookups, values, ReadCell(*classId, row, column)) != Written::Yes)
             return false;
         CellItem& item = App().m_CellItem;
         item.m_strSubject = name;
@@ -237,19 +197,25 @@ bool CClassSlotFiller::FillSubject(const QString& name, int row, int column)
 bool CClassSlotFiller::FillTutor(const QString& name, int row, int column)
 {
     return Reported([&] {
-        const std::optional<ClassItem> tutor = PrepareItem(kTutor, name);
-        if (!tutor || !MayTeachCell(tutor->itemId, row, column))
+        CAutoFillLookups own;
+        CAutoFillLookups& lookups = m_pLookups ? *m_pLookups : own;
+        const std::optional<ClassItem> tutor = PrepareItem(lookups, kTutor, name);
+        if (!tutor || !MayTeachCell(lookups, tutor->itemId, row, column))
             return false;
         const ClassCell cell = ReadCell(tutor->classId, row, column);
-        if (Clashes(kTutor, tutor->itemId, cell))
+        if (Clashes(lookups, kTutor, tutor->itemId, cell))
             return false;
         CellItem& item = App().m_CellItem;
         item.m_strSubject = CTimetableWindows::GetCellSecondLine(row, column);
-        // Rooms come after tutors: the room line waits for its own pass.
-        item.m_strRoom = App().m_AutoFill.m_nGroupBy == kGroupByTutor ? QString()
-                                                                       : CTimetableWindows::GetCellThirdLine(row, column);
+        // Rooms come after tutors: the room line waits for its own pass, and a room it
+        // does not show is not stored either.
+        const bool roomWaits = App().m_AutoFill.m_nGroupBy == kGroupByTutor;
+        item.m_strRoom = roomWaits ? QString() : CTimetableWindows::GetCellThirdLine(row, column);
         item.m_strTutor = name;
-        if (WriteClassSlot(kTutor, tutor->itemId, cell) != Written::Yes) {
+        QList<SlotValue> values{{kTutor.column, tutor->itemId}};
+        if (roomWaits)
+            values.append({kRoom.column, kPlaceholderId});
+        if (WriteClassSlot(lookups, values, cell) != Written::Yes) {
             TimetableMessage::Show(QStringLiteral("Please Select a Position"));
             return false;
         }
@@ -261,19 +227,25 @@ bool CClassSlotFiller::FillTutor(const QString& name, int row, int column)
 bool CClassSlotFiller::FillRoom(const QString& name, int row, int column)
 {
     return Reported([&] {
-        const std::optional<ClassItem> room = PrepareItem(kRoom, name);
+        CAutoFillLookups own;
+        CAutoFillLookups& lookups = m_pLookups ? *m_pLookups : own;
+        const std::optional<ClassItem> room = PrepareItem(lookups, kRoom, name);
         if (!room)
             return false;
         const ClassCell cell = ReadCell(room->classId, row, column);
-        if (Clashes(kRoom, room->itemId, cell))
+        if (Clashes(lookups, kRoom, room->itemId, cell))
             return false;
         CellItem& item = App().m_CellItem;
-        // Tutors come after rooms: the tutor line waits for its own pass.
-        item.m_strTutor = App().m_AutoFill.m_nGroupBy == kGroupByRoom ? QString()
-                                                                       : CTimetableWindows::GetCellFirstLine(row, column);
+        // Tutors come after rooms: the tutor line waits for its own pass, and a tutor it
+        // does not show is not stored either.
+        const bool tutorWaits = App().m_AutoFill.m_nGroupBy == kGroupByRoom;
+        item.m_strTutor = tutorWaits ? QString() : CTimetableWindows::GetCellFirstLine(row, column);
         item.m_strSubject = CTimetableWindows::GetCellSecondLine(row, column);
         item.m_strRoom = name;
-        if (WriteClassSlot(kRoom, room->itemId, cell) != Written::Yes)
+        QList<SlotValue> values{{kRoom.column, room->itemId}};
+        if (tutorWaits)
+            values.append({kTutor.column, kPlaceholderId});
+        if (WriteClassSlot(lookups, values, cell) != Written::Yes)
             return false;
         ShowInCell(row, column);
         return true;

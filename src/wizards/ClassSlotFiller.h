@@ -7,12 +7,16 @@
 // application's m_AutoFill.m_nResult) and a tutor who does not teach the cell's subject
 // (code 2); the subject writer tests nothing.
 // Unlike placement, the other lines of the cell follow the auto-fill group-by, so the line
-// of a pass that has not run yet stays blank.
+// of a pass that has not run yet stays blank, and so does its column of the slot row.
 #include <QString>
+
+class CAutoFillLookups;
 
 class CClassSlotFiller {
 public:
     CClassSlotFiller() = default;
+    // A writer that reads through a run's shared lookups instead of asking afresh.
+    explicit CClassSlotFiller(CAutoFillLookups* lookups) : m_pLookups(lookups) {}
     CClassSlotFiller(const CClassSlotFiller&) = default;
     CClassSlotFiller& operator=(const CClassSlotFiller&) = default;
     virtual ~CClassSlotFiller() = default;
@@ -27,4 +31,7 @@ public:
     bool FillRoom(const QString& name, int row, int column);
 
     QString m_strLastError;   // FillSubject's last failure, kept instead of shown
+
+private:
+    CAutoFillLookups* m_pLookups = nullptr;   // none: each write reads for itself
 };

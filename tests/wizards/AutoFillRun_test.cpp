@@ -71,7 +71,7 @@ TEST_F(AutoFillRunTest, OverwriteModeStartsAtTheFirstCellOverBookingsAndMarks)
     EXPECT_TRUE(run.AutoFillSubjects(Settings()));
     EXPECT_EQ(run.m_arrFilledCells, FirstCells(4));
     EXPECT_EQ(AllCells(), QStringList({"\nMaths\n", "\nMaths\n", "\nArt\n", "\nArt\n", "", ""}));
-    EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
+    EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,1,1,45,5").arg(maths).arg(class1A)) << "as blank as it shows";
     EXPECT_EQ(ClassSlot(1, 0), QStringLiteral("%1,%2,1,1,45,5").arg(maths).arg(class1A)) << "the break became a booking";
     EXPECT_EQ(view->GetCell(Row(0), Col(1))->GetBackColor(), CLR_DEFAULT);
 }
@@ -218,6 +218,37 @@ TEST_F(AutoFillRunTest, OverwritingWithTheSameChoicesGivesTheSameTimetable)
     CloseAll();
     ASSERT_NE(OpenClass(), nullptr);
     EXPECT_EQ(AllCells(), first) << "what the window showed is what was stored";
+}
+
+TEST_F(AutoFillRunTest, OverwrittenCellKeepsNoTutorOrRoomTheRunDidNotPlace)
+{
+    struct Case {
+        const char* name;
+        QStringList rooms, tutors;
+        const char* cell;
+        int tutor, room;   // stored after the run
+    };
+    const Case cases[] = {
+        {"no candidate fits", {}, {"Jones"}, "\nMaths\n", 1, 1},
+        {"only a room is placed", {"R2"}, {"Jones"}, "\nMaths\nR2", 1, roomR2},
+        {"only a tutor is placed", {}, {"Smith"}, "Smith\nMaths\n", smith, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        Store(class1A, smith, roomR1, art, 0, 0);
+        CloseAll();
+        ASSERT_NE(OpenClass(), nullptr);
+        Choose(CAutoFillRun::kFillOverwrite, {"Maths"}, c.rooms, c.tutors);
+        run.RunAutoFill();
+        EXPECT_EQ(Cell(Row(0), Col(0)), QString::fromLatin1(c.cell));
+        EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(c.tutor).arg(c.room));
+        if (c.tutor != smith)
+            EXPECT_EQ(SlotAt("TutorID", smith, kPeriods[0], kDays[0]), QString()) << "Smith is free again";
+        CloseAll();
+        ASSERT_NE(OpenClass(), nullptr);
+        EXPECT_EQ(Cell(Row(0), Col(0)), QString::fromLatin1(c.cell)) << "reopened as the run showed it";
+    }
 }
 
 TEST_F(AutoFillRunTest, NamesWithQuotesAndPercentSignsAreWrittenAsTyped)

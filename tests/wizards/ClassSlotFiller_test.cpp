@@ -39,13 +39,13 @@ TEST_F(ClassSlotFillerTest, SubjectThenTutorThenRoomBuildOneBooking)
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }
 
-TEST_F(ClassSlotFillerTest, SubjectOverABookingKeepsItsIdsButShowsBlankLines)
+TEST_F(ClassSlotFillerTest, SubjectOverABookingClearsTheTutorAndRoomLinesItBlanks)
 {
     Store(class1A, smith, roomR1, art, 0, 0);
     ASSERT_NE(OpenClass(), nullptr);
     ASSERT_EQ(Cell(Row(0), Col(0)), QStringLiteral("Smith\nArt\nR1"));
     ASSERT_TRUE(Filler().FillSubject(QStringLiteral("Maths"), Row(0), Col(0)));
-    EXPECT_EQ(ClassSlot(0, 0), Booking(maths, smith, roomR1));
+    EXPECT_EQ(ClassSlot(0, 0), Booking(maths, 1, 1)) << "no tutor or room stays booked unseen";
     EXPECT_EQ(Cell(Row(0), Col(0)), QStringLiteral("\nMaths\n"));
     EXPECT_EQ(SlotCount(), 1);
 }
@@ -105,11 +105,13 @@ TEST_F(ClassSlotFillerTest, GroupByDecidesWhichOtherLineStaysBlank)
         int groupBy;
         const char* afterTutor;
         const char* afterRoom;
+        int roomAfterTutor;   // stored, as the cell shows it
+        int tutorAfterRoom;
     };
     const Case cases[] = {
-        {CAutoFillRun::kGroupByRoom, "Smith\nMaths\nR1", "\nMaths\nR2"},
-        {CAutoFillRun::kGroupByTutor, "Smith\nMaths\n", "Smith\nMaths\nR2"},
-        {2, "Smith\nMaths\nR1", "Smith\nMaths\nR2"},
+        {CAutoFillRun::kGroupByRoom, "Smith\nMaths\nR1", "\nMaths\nR2", roomR1, 1},
+        {CAutoFillRun::kGroupByTutor, "Smith\nMaths\n", "Smith\nMaths\nR2", 1, smith},
+        {2, "Smith\nMaths\nR1", "Smith\nMaths\nR2", roomR1, smith},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.groupBy);
@@ -120,9 +122,10 @@ TEST_F(ClassSlotFillerTest, GroupByDecidesWhichOtherLineStaysBlank)
         app->m_AutoFill.m_nGroupBy = c.groupBy;
         ASSERT_TRUE(Filler().FillTutor(QStringLiteral("Smith"), Row(0), Col(0)));
         EXPECT_EQ(Cell(Row(0), Col(0)), QString::fromLatin1(c.afterTutor));
+        EXPECT_EQ(ClassSlot(0, 0), Booking(maths, smith, c.roomAfterTutor));
         ASSERT_TRUE(Filler().FillRoom(QStringLiteral("R2"), Row(0), Col(0)));
         EXPECT_EQ(Cell(Row(0), Col(0)), QString::fromLatin1(c.afterRoom));
-        EXPECT_EQ(ClassSlot(0, 0), Booking(maths, smith, roomR2)) << "the database keeps every ID";
+        EXPECT_EQ(ClassSlot(0, 0), Booking(maths, c.tutorAfterRoom, roomR2));
     }
 }
 

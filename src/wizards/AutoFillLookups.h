@@ -1,0 +1,59 @@
+#pragma once
+// What the auto-fill cell writer reads from the database, each read once and then kept.
+// A whole run shares one: its own writes touch only the filled class's slot rows, which
+// no clash test reads, and the one fact about them that a writer reads (whether the class
+// has a row at a time) is kept up to date by ClassSlotInserted. A writer called on its
+// own takes a fresh one, so it never sees an earlier state.
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+// A master table and the slot column that holds its IDs.
+struct SlotDimension {
+    const char* table;
+    const char* column;
+};
+
+namespace SlotDimensions {
+inline constexpr SlotDimension kSubject{"QX_TT_SUBJECT_TB", "SubjectID"};
+inline constexpr SlotDimension kTutor{"QX_TT_TUTOR_TB", "TutorID"};
+inline constexpr SlotDimension kRoom{"QX_TT_ROOM_TB", "RoomID"};
+}  // namespace SlotDimensions
+
+class CAutoFillLookups {
+public:
+    // The ClassID of the current timetable's own row; none when the row is missing.
+    std::optional<int> ClassOfCurrentTimetable();
+    // The current timetable's row says it is a class timetable.
+    bool CurrentTimetableIsClass();
+    // The ID of the row with this name; -1 when there is none or it is the placeholder row.
+    int IdByName(const SlotDimension& dimension, const QString& name);
+    bool TutorTeachesSubject(int subjectId, int tutorId);
+    // Any slot row of any timetable that books the tutor or room at that time, other than
+    // the class's own row there: a tutor or room the row already holds is no clash with itself.
+    bool BookedAt(const SlotDimension& dimension, int id, int classId, const QString& day, const QString& period);
+    // The stored duration of the timetable's period; 1 when the period has no row.
+    int PeriodDuration(int timetableId, const QString& period);
+    bool ClassSlotExists(int classId, const QString& day, const QString& period);
+    void ClassSlotInserted(int classId, const QString& day, const QString& period);
+
+private:
+    using SlotTime = std::tuple<int, QString, QString>;   // class, day, period
+    struct Bookings {
+        QSet<int> tutors;
+        QSet<int> rooms;
+    };
+    const Bookings& BookingsAt(const SlotTime& time);
+
+    int m_nTimetableId = 0;
+    std::optional<std::optional<int>> m_classId;
+    std::optional<bool> m_isClass;
+    std::map<std::pair<QString, QString>, int> m_ids;     // (table, name)
+    std::optional<QSet<std::pair<int, int>>> m_taught;    // (tutor, subject)
+    std::map<SlotTime, Bookings> m_bookings;
+    std::map<std::pair<int, QString>, int> m_durations;   // (timetable, period)
+    std::map<SlotTime, bool> m_classSlots;
+};
