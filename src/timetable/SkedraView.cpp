@@ -453,16 +453,18 @@ QMenu* CSkedraView::CreateContextMenu()
 {
     auto* menu = new QMenu(this);
     menu->setTitle(QStringLiteral("&Edit"));
-    const auto add = [this, menu](const QString& text, int id) {
-        menu->addAction(text, this, [this, id] {
+    const auto add = [this, menu](const QString& text, int id, bool writes = false) {
+        QAction* action = menu->addAction(text, this, [this, id] {
             if (!OnCmdMsg(id))
                 TimetableHooks::RunCommand(id);
         });
+        // A report's cells are never stored.
+        action->setEnabled(!(writes && m_bReportMode));
     };
-    add(QStringLiteral("Cu&t"), ID_TIMETABLE_CUT);
+    add(QStringLiteral("Cu&t"), ID_TIMETABLE_CUT, true);
     add(QStringLiteral("&Copy"), ID_TIMETABLE_COPY);
-    add(QStringLiteral("&Paste"), ID_TIMETABLE_PASTE);
-    add(QStringLiteral("C&lear"), ID_EDIT_CLEAR);
+    add(QStringLiteral("&Paste"), ID_TIMETABLE_PASTE, true);
+    add(QStringLiteral("C&lear"), ID_EDIT_CLEAR, true);
     add(QStringLiteral("Select &All"), ID_SELECT_ALL);
     menu->addSeparator();
     add(QStringLiteral("&Find"), ID_EDIT_FIND);

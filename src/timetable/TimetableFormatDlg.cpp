@@ -11,6 +11,7 @@
 #include "timetable/TimetableDialogs.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableWindows.h"
+#include "timetable/TimetableWrite.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -93,8 +94,10 @@ using TimetableDialogs::PlainLabel;
 void CTimetableFormatDlg::Run(QWidget* parent)
 {
     // A report's grid belongs to no stored timetable: formatting it would write the
-    // settings of whichever timetable was current before it.
-    if (!CTimetableWindows::GetActiveTimetableView() || CTimetableWindows::IsReportActive())
+    // settings of whichever timetable was current before it. The dialog formats the
+    // active window's own timetable.
+    const CTimetableWrite write;
+    if (!write.IsEditable())
         return;
     CTimetableFormatDlg dialog(parent);
     dialog.exec();

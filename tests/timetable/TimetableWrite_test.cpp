@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <memory>
 
 using namespace timetable_test;
 
@@ -70,6 +72,14 @@ TEST_F(TimetableWriteTest, NothingWritesThroughADepartmentWindow)
         EXPECT_EQ(report->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith,1A,R1,Maths")) << c.name;
         fake.answers.clear();
     }
+    // Its context menu offers only what reads.
+    const std::unique_ptr<QMenu> menu(report->CreateContextMenu());
+    QStringList enabled;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isEnabled())
+            enabled << action->text();
+    }
+    EXPECT_EQ(enabled, (QStringList{"&Copy", "Select &All", "&Find", "&Replace"}));
 }
 
 TEST_F(TimetableWriteTest, AWriteGoesToTheTimetableOfTheWindowItActsOn)
