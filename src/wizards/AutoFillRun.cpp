@@ -6,6 +6,7 @@
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableRefresh.h"
 #include "wizards/AutoFillLookups.h"
 #include "wizards/AutofillWizardSheet.h"
 #include "wizards/ClassSlotFiller.h"
@@ -90,8 +91,9 @@ CClassSlotFiller CAutoFillRun::Writer(CAutoFillLookups& passLookups) const
 
 void CAutoFillRun::TellOtherWindows() const
 {
-    // The refresh of other open windows after a write belongs to the timetable write path;
-    // it is called from here, once per run, when that path offers it.
+    // The run changed only the class's own rows, but the windows of the tutors and rooms it
+    // placed or cleared show those rows too: bring every open window up to date at once.
+    CTimetableRefresh::RefreshOpenWindows();
 }
 
 bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)

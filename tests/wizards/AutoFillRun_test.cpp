@@ -251,6 +251,25 @@ TEST_F(AutoFillRunTest, OverwrittenCellKeepsNoTutorOrRoomTheRunDidNotPlace)
     }
 }
 
+TEST_F(AutoFillRunTest, TheTutorsAndRoomsOpenWindowsShowWhatTheRunStored)
+{
+    Store(class1A, smith, roomR1, art, 0, 0);   // overwritten by the run: Smith is freed there
+    AddTimetable(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    AddTimetable(QStringLiteral("Room"), QStringLiteral("R2"), roomR2);
+    CSkedraView* smithWindow = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    CSkedraView* r2Window = Open(QStringLiteral("Room"), QStringLiteral("R2"), roomR2);
+    ASSERT_TRUE(smithWindow && r2Window);
+    ASSERT_EQ(smithWindow->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("1A\nArt\nR1"));
+    ASSERT_NE(OpenClass(), nullptr);
+    Choose(CAutoFillRun::kFillOverwrite, {"Maths"}, {"R2"}, {"Jones"});
+
+    run.RunAutoFill();
+
+    // No turn of the event loop: the run itself brings the other windows up to date.
+    EXPECT_EQ(smithWindow->Grid()->GetItemText(Row(0), Col(0)), QString());
+    EXPECT_EQ(r2Window->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("\nMaths\n1A"));
+}
+
 TEST_F(AutoFillRunTest, NamesWithQuotesAndPercentSignsAreWrittenAsTyped)
 {
     const int subject = AddNamed("QX_TT_SUBJECT_TB", QStringLiteral("Pupils' 100% Art"));
