@@ -267,6 +267,8 @@ TEST_F(DatabaseFileRestore, AFileTheUserMayNotWriteIsToldAndChangesNothing)
 {
     TempDatabase other;
     ASSERT_TRUE(OpenToAll({ini.Folder() + "/machine", ini.Folder() + "/user", db.Folder(), other.Folder()}));
+    if (!ReachableByOthers(ini.Folder()) || !ReachableByOthers(other.Folder()))
+        GTEST_SKIP() << "the temporary folders cannot be reached by another user";
     const std::optional<bool> told = InChildAsAnotherUser([&] {
         Restore(other.Path());
         return fake.Texts().size() == 2 && fake.Texts()[0].contains(other.Path())

@@ -19,6 +19,8 @@ protected:
         ASSERT_TRUE(MachineStore::Write("ConStrg", app->m_strProvider));
         ASSERT_TRUE(MachineStore::Write("DBPath", db.Path()));
         ASSERT_TRUE(OpenToAll({ini.Folder() + "/machine", ini.Folder() + "/user", db.Folder()}));
+        if (!ReachableByOthers(ini.Folder()) || !ReachableByOthers(db.Folder()))
+            GTEST_SKIP() << "the temporary folders cannot be reached by another user";
     }
 
     // Runs body as another user, or skips the test when it cannot change user.

@@ -111,4 +111,18 @@ inline bool OpenToAll(const QStringList& folders)
     return true;
 }
 
+// Whether another user can pass through every folder above this one (a temporary folder
+// below a private home, say, cannot be reached).
+inline bool ReachableByOthers(const QString& folder)
+{
+    for (QDir dir(QDir(folder).absolutePath()); dir.cdUp();) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(dir.path()).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
+            return false;
+        if (dir.isRoot())
+            break;
+    }
+    return true;
+}
+
 }  // namespace DatabaseFileTest
