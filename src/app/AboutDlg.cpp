@@ -12,15 +12,15 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 
 const char* const CAboutDlg::kMakerSite = "https://www.velmora.example/";
 const char* const CAboutDlg::kProductSite = "https://skedra.velmora.example/";
 
 namespace {
 
-// The program's product version, 3.1.0.0, as its most and least significant halves.
-constexpr uint32_t kProductVersionMS = (3u << 16) | 1u;
-constexpr uint32_t kProductVersionLS = (0u << 16) | 0u;
+// The build number: the project's version as the build gives it, up to four numbers.
+const char kProjectVersion[] = SKEDRA_PROJECT_VERSION;
 
 constexpr QSize kDialogSize(424, 292);
 constexpr QRect kCreditsRect(96, 16, 312, 180);
@@ -87,7 +87,14 @@ QString CAboutDlg::FormatVersion(uint32_t mostSignificant, uint32_t leastSignifi
         .arg(leastSignificant & 0xFFFF);
 }
 
-QString CAboutDlg::GetVersionString() { return FormatVersion(kProductVersionMS, kProductVersionLS); }
+QString CAboutDlg::GetVersionString()
+{
+    const QStringList parts = QString::fromLatin1(kProjectVersion).split(QLatin1Char('.'));
+    uint32_t numbers[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4 && i < parts.size(); ++i)
+        numbers[i] = parts.at(i).toUInt() & 0xFFFF;
+    return FormatVersion((numbers[0] << 16) | numbers[1], (numbers[2] << 16) | numbers[3]);
+}
 
 QString CAboutDlg::CreditsText(int mode)
 {

@@ -6,12 +6,24 @@
 #include "app/SkedraApp.h"
 #include "platform/PlatformServices.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString CDatabaseFileBackup::BackupFileIn(const QString& folder)
 {
     QString file = folder;
     if (!file.endsWith(QLatin1Char('/')))
         file += QLatin1Char('/');
     return file + QStringLiteral("Skedra.mdb");
+}
+
+bool CDatabaseFileBackup::IsDatabaseBackupTarget(const QString& folder, const QString& databasePath)
+{
+    const QFileInfo database(databasePath);
+    const QFileInfo target(BackupFileIn(folder));
+    if (!database.exists() || !target.exists())
+        return QDir::cleanPath(database.absoluteFilePath()) == QDir::cleanPath(target.absoluteFilePath());
+    return database.canonicalFilePath() == target.canonicalFilePath();
 }
 
 void CDatabaseFileBackup::Show(const QString& text) const

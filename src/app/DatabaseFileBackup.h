@@ -13,6 +13,9 @@ public:
 
     // The backup file in a folder: the folder, "/" unless it ends with one, "Skedra.mdb".
     static QString BackupFileIn(const QString& folder);
+    // Whether the backup into this folder would be the database file itself (the user
+    // restored the copy in the backup folder, say).
+    static bool IsDatabaseBackupTarget(const QString& folder, const QString& databasePath);
 
 private:
     void Show(const QString& text) const;

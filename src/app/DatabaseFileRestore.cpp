@@ -1,17 +1,19 @@
 #include "app/DatabaseFileRestore.h"
 
+#include "app/DatabaseFileRights.h"
 #include "app/DatabaseFileWaitCursor.h"
 #include "app/SkedraApp.h"
+#include "app/Startup.h"
 #include "data/AdoConnection.h"
 #include "data/DbError.h"
 #include "data/MachineStore.h"
+#include "data/SettingsLocations.h"
 #include "platform/PlatformServices.h"
 #include "timetable/ItemBar.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <sqlite3.h>
 
 namespace {
 const QString kDbPath = QStringLiteral("DBPath");
@@ -29,6 +31,7 @@ void CDatabaseFileRestore::Show(const QString& text, Platform::Icon icon) const
 
 void CDatabaseFileRestore::SetMessageLine(const QString& text)
 {
+    m_bStepsShown = true;
     if (m_hooks.setMessageLine)
         m_hooks.setMessageLine(text);
 }
@@ -50,30 +53,36 @@ std::optional<QString> CDatabaseFileRestore::ChooseFile()
 }
 
 // Opens the file on a connection of its own, asking for its password as the start-up does
-// when the current one does not open it. The password is kept in memory only.
+// when the current one does not open it. The password is kept in memory only. A file the
+// user may not write is refused here, before anything is changed.
 bool CDatabaseFileRestore::CheckFile(const QString& path, QString& password)
 {
     CAdoConnection probe;
     const QString connection = m_app.m_DbRegistry.m_strConStrg + QStringLiteral("Data Source=") + path;
-    for (;;) {
-        try {
-            probe.Open(connection, m_app.m_Settings.m_Credentials.m_strUserName, password);
-            probe.Close();
-            return true;
-        } catch (const CDbError& error) {
-            const bool mayBeKeyed = error.Code() == SQLITE_NOTADB && QFileInfo(path).size() > 0;
-            if (mayBeKeyed) {
-                const auto answer = Platform::Get().AskPassword(QStringLiteral("Enter the database password"),
-                                                                m_app.MessageOwner());
-                if (answer && !answer->isEmpty() && *answer != password) {
-                    password = *answer;
-                    continue;
-                }
-            }
-            m_app.ShowDbDescription(error);
-            return false;
-        }
+    try {
+        m_app.OpenAskingForKey(probe, connection, password);
+        probe.Close();
+    } catch (const CDbError& error) {
+        m_app.ShowDbDescription(error);
+        return false;
     }
+    const QString problem = CDatabaseFileRights::WriteProblem(path);
+    if (!problem.isEmpty())
+        Show(problem, Platform::Icon::Information);
+    return problem.isEmpty();
+}
+
+// The location is stored before any window closes, so a store the user may not write
+// leaves everything as it was.
+bool CDatabaseFileRestore::StoreLocation(const QString& path)
+{
+    if (MachineStore::Write(kDbPath, path))
+        return true;
+    Show(QStringLiteral("The location of the database cannot be stored in \"%1\": the user who runs the program "
+                        "may not change it.\nThe program stays on its current database.")
+             .arg(QDir::toNativeSeparators(SettingsLocations::MachineFile())),
+         Platform::Icon::Error);
+    return false;
 }
 
 // Their IDs belong to the old file: every timetable window goes before the switch.
@@ -127,37 +136,48 @@ void CDatabaseFileRestore::ReloadLists()
 
 void CDatabaseFileRestore::OnRestoreData()
 {
+    m_bStepsShown = false;
     try {
-        const auto chosen = ChooseFile();
-        if (!chosen)
-            return;
-        QString password = m_app.m_Settings.m_Credentials.m_strPassword;
-        if (!CheckFile(*chosen, password)) {
-            Show(QStringLiteral("Error in Opening Database connection"));
-            return;
-        }
-        // From here on the program works alone (the check above may ask for a password).
-        CDatabaseFileWaitCursor wait;
-        if (!CloseTimetableWindows())
-            return;
-        const Location previous{m_app.m_DbRegistry.m_strDbPath, m_app.m_strProvider, m_app.m_strDataSource,
-                                m_app.m_strConnection, m_app.m_Settings.m_Credentials.m_strPassword};
-        if (!MachineStore::Write(kDbPath, *chosen))
-            return;   // the path cannot be stored: the program stays on its database
-        if (!SwitchTo(*chosen, password)) {
-            Show(QStringLiteral("Error in Opening Database connection"));
-            Restore(previous);
-            return;
-        }
-        SetMessageLine(QStringLiteral("Applying default settings"));
-        if (!m_app.ApplyDefaultSettings()) {
-            Show(QStringLiteral("Error in loading default settings"));
-            return;
-        }
-        ReloadLists();
+        SwitchToChosenFile();
     } catch (const std::exception& error) {
         Show(QString::fromUtf8(error.what()).left(255));
     } catch (...) {
         Show(QStringLiteral("Generic Error Occoured"));
     }
+    // However the command ended, its step texts give way to the idle hint.
+    if (m_bStepsShown && m_hooks.setMessageLine)
+        m_hooks.setMessageLine(QString::fromLatin1(CStartup::kIdleHint));
+}
+
+void CDatabaseFileRestore::SwitchToChosenFile()
+{
+    const auto chosen = ChooseFile();
+    if (!chosen)
+        return;
+    QString password = m_app.m_Settings.m_Credentials.m_strPassword;
+    if (!CheckFile(*chosen, password)) {
+        Show(QStringLiteral("Error in Opening Database connection"));
+        return;
+    }
+    // From here on the program works alone (the check above may ask for a password).
+    CDatabaseFileWaitCursor wait;
+    const Location previous{m_app.m_DbRegistry.m_strDbPath, m_app.m_strProvider, m_app.m_strDataSource,
+                            m_app.m_strConnection, m_app.m_Settings.m_Credentials.m_strPassword};
+    if (!StoreLocation(*chosen))
+        return;
+    if (!CloseTimetableWindows()) {
+        MachineStore::Write(kDbPath, previous.dbPath);
+        return;
+    }
+    if (!SwitchTo(*chosen, password)) {
+        Show(QStringLiteral("Error in Opening Database connection"));
+        Restore(previous);
+        return;
+    }
+    SetMessageLine(QStringLiteral("Applying default settings"));
+    const bool applied = m_app.ApplyDefaultSettings();
+    // The lists name the new file's rows even when its settings did not load.
+    ReloadLists();
+    if (!applied)
+        Show(QStringLiteral("Error in loading default settings"));
 }

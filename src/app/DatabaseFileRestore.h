@@ -22,8 +22,10 @@ private:
         QString dbPath, provider, dataSource, connection, password;
     };
 
+    void SwitchToChosenFile();
     std::optional<QString> ChooseFile();
     bool CheckFile(const QString& path, QString& password);
+    bool StoreLocation(const QString& path);
     bool CloseTimetableWindows();
     bool SwitchTo(const QString& path, const QString& password);
     void Restore(const Location& previous);
@@ -33,4 +35,5 @@ private:
 
     CSkedraApp& m_app;
     DatabaseFileHooks m_hooks;
+    bool m_bStepsShown = false;   // a step text has been shown in this run
 };

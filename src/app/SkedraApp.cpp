@@ -1,5 +1,6 @@
 #include "app/SkedraApp.h"
 
+#include "app/DatabaseFileRights.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/MachineStore.h"
@@ -59,9 +60,11 @@ CSkedraApp* CSkedraApp::Instance() { return g_app; }
 
 QString CSkedraApp::GetCollegeName() const
 {
-    const QString name = kCollegeName.Read();
+    const QString name = StoredCollegeName();
     return name.isEmpty() ? QStringLiteral("College Name") : name;
 }
+
+QString CSkedraApp::StoredCollegeName() const { return kCollegeName.Read(); }
 
 void CSkedraApp::SetCollegeName(const QString& name) { kCollegeName.Write(name); }
 
@@ -136,6 +139,10 @@ bool CSkedraApp::CheckDatabaseSettings()
         Platform::Message(file.errorString(), Icon::Information, Platform::Buttons::Ok, MessageOwner());
         return false;
     }
+    if (const QString problem = CDatabaseFileRights::WriteProblem(m_DbRegistry.m_strDbPath); !problem.isEmpty()) {
+        Platform::Message(problem, Icon::Information, Platform::Buttons::Ok, MessageOwner());
+        return false;
+    }
     m_strProvider = m_DbRegistry.m_strConStrg;
     m_strDataSource = QStringLiteral("Data Source=") + m_DbRegistry.m_strDbPath;
     m_strConnection = m_strProvider + m_strDataSource;
@@ -162,26 +169,40 @@ bool CSkedraApp::FindDatabase()
     return true;
 }
 
-bool CSkedraApp::OpenWithPasswordPrompt()
+bool CSkedraApp::OpenAskingForKey(CAdoConnection& connection, const QString& connectionString, QString& password)
 {
-    DbCredentials& credentials = m_Settings.m_Credentials;
+    // The current password first, then none (a plain file chosen while the current one is
+    // keyed), then what the user gives; each key is tried once. An encrypted file and a
+    // plain foreign one fail alike, so the user can cancel the box.
+    QStringList tried;
+    QString candidate = password;
     for (;;) {
         try {
-            return m_Connection.Open(m_strConnection, credentials.m_strUserName, credentials.m_strPassword) == 0;
+            const bool opened = connection.Open(connectionString, m_Settings.m_Credentials.m_strUserName, candidate) == 0;
+            password = candidate;
+            return opened;
         } catch (const CDbError& error) {
-            // An encrypted file asks for its password; a plain foreign file fails the same
-            // way, and the user can cancel the box.
+            tried << candidate;
             const bool mayBeKeyed = error.Code() == SQLITE_NOTADB
-                && QFileInfo(CAdoConnection::DataSourceOf(m_strConnection)).size() > 0;
+                && QFileInfo(CAdoConnection::DataSourceOf(connectionString)).size() > 0;
             if (!mayBeKeyed)
                 throw;
-            const auto password = Platform::Get().AskPassword(
-                QStringLiteral("Enter the database password"), MessageOwner());
-            if (!password || password->isEmpty() || *password == credentials.m_strPassword)
+            if (!tried.contains(QString())) {
+                candidate.clear();
+                continue;
+            }
+            const auto answer = Platform::Get().AskPassword(QStringLiteral("Enter the database password"),
+                                                            MessageOwner());
+            if (!answer || tried.contains(*answer))
                 throw;
-            credentials.m_strPassword = *password;
+            candidate = *answer;
         }
     }
+}
+
+bool CSkedraApp::OpenWithPasswordPrompt()
+{
+    return OpenAskingForKey(m_Connection, m_strConnection, m_Settings.m_Credentials.m_strPassword);
 }
 
 bool CSkedraApp::OpenDatabase()

@@ -52,7 +52,8 @@ public:
     QPointer<QMdiArea> m_pMdiArea;         // the frame's client area that holds timetable windows
 
     // --- small services ---
-    QString GetCollegeName() const;
+    QString GetCollegeName() const;          // the placeholder "College Name" when none is set
+    QString StoredCollegeName() const;       // as stored: empty when none is set
     void SetCollegeName(const QString& name);
     bool SetWorkingFolder();
     // The window that owns message boxes: the progress window while it exists, else the frame.
@@ -65,6 +66,9 @@ public:
     bool FindDatabase();
     bool OpenDatabase();
     bool ApplyDefaultSettings();
+    // Opens the connection on the file, trying the password, then no key, then asking the
+    // user; the key that opened it is left in password. Raises CDbError when none does.
+    bool OpenAskingForKey(CAdoConnection& connection, const QString& connectionString, QString& password);
     int ExitInstance();
 
     // --- settings stores ---

@@ -23,6 +23,7 @@ using Platform::Buttons;
 using Platform::Icon;
 
 const char* const CStartup::kClockFormat = "dddd MMMM dd yyyy, HH:mm:ss";
+const char* const CStartup::kIdleHint = "Hot Keys -> Help(F1)";
 
 namespace {
 
@@ -142,7 +143,7 @@ bool CStartup::OnIdle(int)
         CColorStatusBar* bar = m_pFrame ? m_pFrame->m_wndStatusBar : nullptr;
         if (bar) {
             if (m_nIdleCount == 0) {
-                bar->SetPaneText(0, QStringLiteral("Hot Keys -> Help(F1)"), kHintColour);
+                bar->SetPaneText(0, QString::fromLatin1(kIdleHint), kHintColour);
                 bar->SetPaneText(1, QStringLiteral("New Time Table(Ctrl+N)"), kHintColour);
                 bar->SetPaneText(2, QStringLiteral("Open Time Table(Ctrl+O)"), kHintColour);
             }

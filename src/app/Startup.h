@@ -30,6 +30,8 @@ public:
     const QStringList& ProgressSteps() const { return m_arrSteps; }
 
     static const char* const kClockFormat;
+    // The idle text of the status bar's first pane.
+    static const char* const kIdleHint;
 
 private:
     void Progress(const QString& step);

@@ -1,5 +1,6 @@
 #include "data/AdoConnection.h"
 
+#include "data/ConnectionRules.h"
 #include "data/DbError.h"
 
 #include <QFileInfo>
@@ -68,6 +69,7 @@ long CAdoConnection::Open(const QString& connectionString, const QString& /*user
                 RaiseFrom(db, rc);
         }
         CheckIsDatabase(db);
+        ConnectionRules::Install(db);
         // A rollback journal keeps a copy of the closed file whole; no WAL side files.
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         sqlite3_busy_timeout(db, 2000);

@@ -11,23 +11,33 @@ DatabaseFileOps CCloseSequence::DefaultOps()
             [] { DatabaseFileLink::CompactDatabase(); }};
 }
 
-bool CCloseSequence::Run(CSkedraApp& app, const DatabaseFileOps& ops)
+bool CCloseSequence::BackUp(CSkedraApp& app, const DatabaseFileOps& ops)
 {
     QObject* owner = app.m_pMainWnd.data();
+    const QString folder = app.m_Settings.m_strBackupPath;
+    if (folder.isEmpty()) {
+        // Told, and the close goes on: a database whose defaults row holds no folder would
+        // otherwise keep the program from ever closing.
+        Platform::Message(QStringLiteral("Select a backup Folder"), Platform::Icon::None, Platform::Buttons::Ok,
+                          owner);
+        return true;
+    }
+    // The open database is the backup folder's copy (restored from there): it is its own backup.
+    if (CDatabaseFileBackup::IsDatabaseBackupTarget(folder, app.m_DbRegistry.m_strDbPath))
+        return true;
+    if (!ops.copy(app.m_DbRegistry.m_strDbPath, CDatabaseFileBackup::BackupFileIn(folder))) {
+        Platform::Message(QStringLiteral("Select the Path of backup \n Database in Default Settings"),
+                          Platform::Icon::None, Platform::Buttons::Ok, owner);
+        return false;
+    }
+    return true;
+}
+
+bool CCloseSequence::Run(CSkedraApp& app, const DatabaseFileOps& ops)
+{
     try {
-        if (app.m_Settings.m_bAutoBackup) {
-            const QString folder = app.m_Settings.m_strBackupPath;
-            if (folder.isEmpty()) {
-                Platform::Message(QStringLiteral("Select a backup Folder"), Platform::Icon::None,
-                                  Platform::Buttons::Ok, owner);
-                return false;
-            }
-            if (!ops.copy(app.m_DbRegistry.m_strDbPath, CDatabaseFileBackup::BackupFileIn(folder))) {
-                Platform::Message(QStringLiteral("Select the Path of backup \n Database in Default Settings"),
-                                  Platform::Icon::None, Platform::Buttons::Ok, owner);
-                return false;
-            }
-        }
+        if (app.m_Settings.m_bAutoBackup && !BackUp(app, ops))
+            return false;
         if (app.m_Settings.m_bCompactDatabase) {
             try {
                 ops.compact();

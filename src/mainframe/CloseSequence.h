@@ -18,4 +18,8 @@ public:
     static DatabaseFileOps DefaultOps();
     // False when the window must stay open (the message has been shown).
     static bool Run(CSkedraApp& app, const DatabaseFileOps& ops);
+
+private:
+    // The automatic backup; false when the window must stay open.
+    static bool BackUp(CSkedraApp& app, const DatabaseFileOps& ops);
 };

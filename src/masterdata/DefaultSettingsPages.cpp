@@ -31,9 +31,16 @@ void DefaultSettingsPages::Activate(CPropertyPage& page, CTextLabel& heading, in
         CSetupWizardSheet::PlacePage(&page, place.x, place.y, place.widthLess, place.heightLess);
 }
 
-void DefaultSettingsPages::StoreSettings()
+bool DefaultSettingsPages::StoreSettings(QWidget* owner)
 {
     CSkedraApp& app = CSkedraApp::Get();
+    // Closing the main window would have nowhere to put the copy.
+    if (app.m_Settings.m_bAutoBackup && app.m_Settings.m_strBackupPath.isEmpty()) {
+        Platform::Message(QStringLiteral("Select the Backup Folder"), Platform::Icon::None, Platform::Buttons::Ok,
+                          owner);
+        return false;
+    }
     app.SaveDefaultSettings();
     app.SaveLocalSettings();
+    return true;
 }

@@ -25,6 +25,8 @@ void Activate(CPropertyPage& page, CTextLabel& heading, int buttons, const QStri
               const WizardPlace& place);
 
 // Stores the application's settings: the database defaults row, then "Local Settings".
-void StoreSettings();
+// An automatic backup without a folder is refused first (told in a box owned by owner):
+// nothing is stored and the answer is FALSE.
+bool StoreSettings(QWidget* owner);
 
 }  // namespace DefaultSettingsPages

@@ -1,5 +1,6 @@
 #include "masterdata/GeneralSettingsPage.h"
 
+#include "app/DatabaseFileBackup.h"
 #include "app/DatabaseFileCompactor.h"
 #include "app/DatabaseFileWaitCursor.h"
 #include "app/FolderBrowser.h"
@@ -8,6 +9,7 @@
 #include "data/DbError.h"
 #include "masterdata/DefaultSettingsPages.h"
 #include "platform/PlatformServices.h"
+#include "timetable/TimetableWindows.h"
 #include "wizards/PropertySheet.h"
 
 #include <QCheckBox>
@@ -15,15 +17,13 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// The name the automatic backup of the main window's close gives its copy.
-const QString kBackupFileName = QStringLiteral("Skedra.mdb");
 
 QLineEdit* ReadOnlyEdit(QWidget* parent)
 {
@@ -42,6 +42,15 @@ CGeneralSettingsPage::CGeneralSettingsPage(QWidget* parent)
     m_lblHeading = new CTextLabel(this);
     m_lblHeading->hide();
     column->addWidget(m_lblHeading);
+
+    auto* college = new QGroupBox(this);
+    auto* collegeRow = new QHBoxLayout(college);
+    m_editCollegeName = new QLineEdit(college);
+    auto* collegeLabel = new QLabel(QStringLiteral("College Name"), college);
+    collegeLabel->setBuddy(m_editCollegeName);
+    collegeRow->addWidget(collegeLabel);
+    collegeRow->addWidget(m_editCollegeName, 1);
+    column->addWidget(college);
 
     auto* database = new QGroupBox(this);
     auto* databaseGrid = new QGridLayout(database);
@@ -66,6 +75,7 @@ CGeneralSettingsPage::CGeneralSettingsPage(QWidget* parent)
     column->addWidget(backup);
     column->addStretch(1);
 
+    connect(m_editCollegeName, &QLineEdit::textEdited, this, [this] { SetModified(true); });
     connect(m_btnBrowse, &QPushButton::clicked, this, &CGeneralSettingsPage::OnBrowse);
     connect(m_btnCompact, &QPushButton::clicked, this, &CGeneralSettingsPage::OnCompactDatabase);
     connect(m_chkAutoBackup, &QCheckBox::clicked, this, &CGeneralSettingsPage::OnAutoBackup);
@@ -76,6 +86,7 @@ bool CGeneralSettingsPage::OnInitDialog()
 {
     return DefaultSettingsPages::Guard(this, [this] {
         const CSkedraApp& app = CSkedraApp::Get();
+        m_editCollegeName->setText(app.StoredCollegeName());
         m_chkAutoBackup->setChecked(app.m_Settings.m_bAutoBackup != 0);
         m_chkAutoCompact->setChecked(app.m_Settings.m_bCompactDatabase != 0);
         m_editBackupPath->setText(app.m_Settings.m_strBackupPath);
@@ -102,15 +113,6 @@ void CGeneralSettingsPage::OnAutoCompact()
     });
 }
 
-bool CGeneralSettingsPage::IsDatabaseBackupTarget(const QString& folder, const QString& databasePath)
-{
-    const QFileInfo database(databasePath);
-    const QFileInfo target(QDir(folder).filePath(kBackupFileName));
-    if (!database.exists() || !target.exists())
-        return QDir::cleanPath(database.absoluteFilePath()) == QDir::cleanPath(target.absoluteFilePath());
-    return database.canonicalFilePath() == target.canonicalFilePath();
-}
-
 void CGeneralSettingsPage::OnBrowse()
 {
     DefaultSettingsPages::Guard(this, [this] {
@@ -127,7 +129,7 @@ void CGeneralSettingsPage::OnBrowse()
         case CFolderBrowser::PathChosen:
             // The close of the main window copies the database into this folder as Skedra.mdb:
             // a folder where that copy would be the database file itself is refused.
-            if (IsDatabaseBackupTarget(folder, app.m_DbRegistry.m_strDbPath))
+            if (CDatabaseFileBackup::IsDatabaseBackupTarget(folder, app.m_DbRegistry.m_strDbPath))
                 Platform::Message(QStringLiteral("Database Path and Backup path are same, Please change the Backup path"),
                                   Platform::Icon::None, Platform::Buttons::Ok, this);
             else
@@ -163,7 +165,14 @@ bool CGeneralSettingsPage::OnSetActive()
 bool CGeneralSettingsPage::OnApply()
 {
     return DefaultSettingsPages::Guard(this, [this] {
-        DefaultSettingsPages::StoreSettings();
+        if (!DefaultSettingsPages::StoreSettings(this))
+            return false;
+        CSkedraApp& app = CSkedraApp::Get();
+        const QString college = m_editCollegeName->text().trimmed();
+        if (college != app.StoredCollegeName()) {
+            app.SetCollegeName(college);
+            CTimetableWindows::ShowCollegeName();
+        }
         return CPropertyPage::OnApply();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The General Settings page: the database file's path, the automatic backup with its
-// folder, the automatic compaction, and an immediate compaction. A tab of the Default
+// The General Settings page: the college name that heads every timetable, the database
+// file's path, the automatic backup with its folder, the automatic compaction, and an
+// immediate compaction. A tab of the Default
 // Settings sheet and page 6 of the setup wizard. The check boxes and Browse change the
 // application's settings at once; Apply stores them.
 #include "masterdata/WizardPageInfo.h"
@@ -28,10 +29,8 @@ public:
     void OnAutoBackup();
     void OnAutoCompact();
 
-    // Whether a backup into this folder would be written onto the database file itself.
-    static bool IsDatabaseBackupTarget(const QString& folder, const QString& databasePath);
-
     CTextLabel* m_lblHeading;      // 1180
+    QLineEdit* m_editCollegeName;  // the college name, stored per user when the page applies
     QLineEdit* m_editDbPath;       // 1042
     QLineEdit* m_editBackupPath;   // 1038
     QCheckBox* m_chkAutoCompact;   // 1041

@@ -4,6 +4,7 @@
 #include "controls/widgets/ColorComboBox.h"
 #include "controls/widgets/TextLabel.h"
 #include "masterdata/DefaultSettingsPages.h"
+#include "masterdata/SetupWizardSheet.h"
 #include "wizards/PropertySheet.h"
 #include "wizards/ListSearch.h"
 #include "wizards/WizardArt.h"
@@ -225,13 +226,19 @@ bool CPreferenceSettingsPage::OnApply()
         StoreElementStyle();
         app.m_Settings.m_Preferences.m_crDefaultBackground = m_cboBackColor->GetSelectedColor();
         app.m_Settings.m_Preferences.m_strDefaultStyle = m_cboStyle->currentText();
-        DefaultSettingsPages::StoreSettings();
+        if (!DefaultSettingsPages::StoreSettings(this))
+            return false;
         return CPropertyPage::OnApply();
     });
 }
 
 bool CPreferenceSettingsPage::OnWizardFinish()
 {
-    OnApply();
+    // The wizard's General Settings page is applied with this one; a refusal keeps the
+    // wizard open on the page that refused.
+    if (CSetupWizardSheet* wizard = CSetupWizardSheet::Of(this); wizard && !wizard->ApplyGeneralSettings())
+        return false;
+    if (!OnApply())
+        return false;
     return CPropertyPage::OnWizardFinish();
 }

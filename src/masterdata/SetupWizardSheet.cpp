@@ -100,6 +100,15 @@ void CSetupWizardSheet::SetHeadingText(const QString& text)
         m_dlgHeading->SetHeading(text);
 }
 
+bool CSetupWizardSheet::ApplyGeneralSettings()
+{
+    CGeneralSettingsPage* page = m_pageGeneral.get();
+    if (!page || !page->IsCreated() || page->OnApply())
+        return true;
+    SetActivePage(page);
+    return false;
+}
+
 QString CSetupWizardSheet::HeadingText() const { return m_dlgHeading ? m_dlgHeading->Heading() : QString(); }
 
 void CSetupWizardSheet::PlacePage(QWidget* page, int x, int y, int widthLess, int heightLess)

@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE void SetHeadingText(const QString& text);
     QString HeadingText() const;
     bool IsWizard() const { return IsWizardMode(); }
+    // Applies the General Settings page when it has been shown; on a refusal the wizard
+    // goes back to it and the answer is FALSE.
+    bool ApplyGeneralSettings();
 
     // Places a page inside the wizard as if it were moved to (x, y) of its place and made
     // widthLess and heightLess smaller; the page's own layout keeps its controls inside.

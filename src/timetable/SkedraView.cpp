@@ -144,6 +144,19 @@ void CSkedraView::OnSetFocus()
     TimetableHooks::RelayoutItemBar();
 }
 
+void CSkedraView::ShowCollegeName(const QString& college)
+{
+    CGridCellBase* title = m_pGrid ? m_pGrid->GetCell(0, 0) : nullptr;
+    if (!title)
+        return;
+    const QString heading = title->GetText();
+    const qsizetype lineEnd = heading.indexOf(QLatin1Char('\n'));
+    if (lineEnd < 0)
+        return;   // not a timetable heading
+    title->SetText(college + heading.mid(lineEnd));
+    m_pGrid->Refresh();   // the row and column sizes stay as the timetable stores them
+}
+
 void CSkedraView::FillTimetableHeader(const TimetableTitles& titles)
 {
     if (!m_pGrid)

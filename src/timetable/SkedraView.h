@@ -31,6 +31,8 @@ public:
     CTimetableGrid* Grid() const { return m_pGrid; }
 
     void FillTimetableHeader(const TimetableTitles& titles);
+    // The heading's first line, the college name, becomes this name.
+    void ShowCollegeName(const QString& college);
     void SetFocusCellItem(const CellItem& item);
     void SetCellItem(int row, int column, const CellItem& item);
     void SetViewSettings(const TimetableViewSettings& settings) { m_settings = settings; }

@@ -160,6 +160,18 @@ QMdiSubWindow* CTimetableWindows::FrameOf(const CSkedraView* view)
     return nullptr;
 }
 
+void CTimetableWindows::ShowCollegeName()
+{
+    QMdiArea* area = ClientArea();
+    if (!area)
+        return;
+    const QString college = CSkedraApp::Get().GetCollegeName();
+    for (const QMdiSubWindow* frame : area->subWindowList()) {
+        if (CSkedraView* view = ViewOfFrame(frame); view && !view->m_bReportMode)
+            view->ShowCollegeName(college);
+    }
+}
+
 bool CTimetableWindows::IsReportActive()
 {
     const CSkedraView* view = GetActiveTimetableView();

@@ -39,6 +39,8 @@ public:
     static bool IsReportActive();
     // Makes the view's timetable the current timetable (when its settings name its kind).
     static void FollowActiveView(const CSkedraView& view);
+    // Every open timetable's heading takes the college name now stored (the reports have none).
+    static void ShowCollegeName();
 
     // "Skedra", "Skedra - <title>" or "Skedra - [<title>]" with the current child maximised.
     static QString ComposeMainCaption(const QMdiArea* area);

@@ -4,11 +4,25 @@
 #include "controls/widgets/WidgetEvents.h"
 #include "support/AppFixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
 
 using AboutDlgTest = AppFixture;
+
+// The version the project file declares, written out to four numbers ("1.0" is 1.0.0.0).
+QString ProjectVersion()
+{
+    QFile file(QStringLiteral(SKEDRA_SOURCE_DIR "/CMakeLists.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression declared(QStringLiteral("project\\(Skedra VERSION ([0-9.]+)"));
+    QStringList numbers = declared.match(QString::fromUtf8(file.readAll())).captured(1).split('.');
+    while (numbers.size() < 4)
+        numbers << "0";
+    return numbers.join('.');
+}
 
 }  // namespace
 
@@ -26,7 +40,8 @@ TEST(AboutDlgVersion, TheFourNumbersComeFromBothHalves)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CAboutDlg::FormatVersion(c.ms, c.ls), c.text) << c.text;
-    EXPECT_EQ(CAboutDlg::GetVersionString(), "3.1.0.0");
+    ASSERT_EQ(ProjectVersion().count('.'), 3);
+    EXPECT_EQ(CAboutDlg::GetVersionString(), ProjectVersion());
 }
 
 TEST_F(AboutDlgTest, VersionModeScrollsTheVersionText)
@@ -40,7 +55,7 @@ TEST_F(AboutDlgTest, VersionModeScrollsTheVersionText)
     static const QRegularExpression buildLine(
         QStringLiteral("\r\rLast compiled on [A-Z][a-z]{2} [ \\d]\\d \\d{4} at \\d\\d:\\d\\d:\\d\\d\n\n"));
     const qsizetype built = text.indexOf(buildLine);
-    const qsizetype number = text.indexOf("\rBuild No: 3.1.0.0\n");
+    const qsizetype number = text.indexOf("\rBuild No: " + ProjectVersion() + "\n");
     EXPECT_GT(built, 0);
     EXPECT_GT(number, built) << "the build number follows the build line";
     EXPECT_GT(text.indexOf("All rights reserved."), 0);
@@ -48,7 +63,7 @@ TEST_F(AboutDlgTest, VersionModeScrollsTheVersionText)
     const auto lines = dialog.m_ctlCredits->Lines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), (CCreditsCtrl::Line{CCreditsCtrl::LineKind::Title, "Skedra Ver 3.1"}));
-    EXPECT_TRUE(lines.contains(CCreditsCtrl::Line{CCreditsCtrl::LineKind::Bold, "Build No: 3.1.0.0"}));
+    EXPECT_TRUE(lines.contains(CCreditsCtrl::Line{CCreditsCtrl::LineKind::Bold, "Build No: " + ProjectVersion()}));
 }
 
 TEST_F(AboutDlgTest, CreditsModeNamesThePeopleAndTheirRoles)

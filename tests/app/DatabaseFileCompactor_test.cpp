@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace DatabaseFileTest;
 
@@ -140,21 +139,47 @@ TEST(DatabaseFileCompactor, ADatabaseInTheCurrentFolderNamedSkedraIsKept)
     EXPECT_EQ(Entries(w.db.Folder()), QStringList{"Skedra.mdb"});
 }
 
-TEST(DatabaseFileCompactor, AFailedCopyBackLeavesTheDatabaseAndReopensIt)
+// A second running copy of the program is a second connection on the same file: it goes on
+// saving after the compaction, and what it saves is in the one database file.
+TEST(DatabaseFileCompactor, ASecondConnectionOnTheFileStillSavesAfterwards)
+{
+    for (const QString key : {QString(), QStringLiteral("key")}) {
+        SCOPED_TRACE(key.isEmpty() ? "plain" : "keyed");
+        CompactWorld w(key);
+        ASSERT_TRUE(w.OpenFillAndNote());
+        CAdoConnection second;
+        ASSERT_EQ(second.Open(w.db.ConnectionString(), "admin", key), 0);
+        CAdoRecordset(second).Open("Insert into QX_TT_ROOM_TB (Name) values ('Before')");
+
+        ASSERT_TRUE(CDatabaseFileCompactor(w.app).CompactDatabase()) << w.fake.LastText().toStdString();
+        EXPECT_TRUE(w.fake.messages.isEmpty());
+
+        EXPECT_NO_THROW(CAdoRecordset(second).Open("Insert into QX_TT_ROOM_TB (Name) values ('After')"));
+        EXPECT_NO_THROW(CAdoRecordset(second).Open("Update QX_TT_TUTOR_TB set Name = 'Renamed' where ID = 2"));
+        EXPECT_EQ(w.Column("select Name from QX_TT_ROOM_TB where ID <> 1", "Name"), (QStringList{"Before", "After"}));
+        EXPECT_EQ(w.Column("select Name from QX_TT_TUTOR_TB where ID = 2", "Name"), QStringList{"Renamed"});
+        EXPECT_EQ(Entries(w.db.Folder()), QStringList{"Skedra.mdb"});
+    }
+}
+
+// While the other copy is in the middle of a change the compaction gives way: it reports the
+// engine's message and both connections keep everything.
+TEST(DatabaseFileCompactor, AChangeInProgressOnAnotherConnectionIsNotDisturbed)
 {
     CompactWorld w("key");
     ASSERT_TRUE(w.OpenFillAndNote());
-    // A read-only database file is never replaced, so the copy back fails (root included).
-    ASSERT_EQ(::chmod(QFile::encodeName(w.db.Path()).constData(), 0444), 0);
+    CAdoConnection second;
+    ASSERT_EQ(second.Open(w.db.ConnectionString(), "admin", "key"), 0);
+    CAdoRecordset(second).Open("BEGIN IMMEDIATE");
+    CAdoRecordset(second).Open("Insert into QX_TT_ROOM_TB (Name) values ('Pending')");
 
     EXPECT_FALSE(CDatabaseFileCompactor(w.app).CompactDatabase());
-    ASSERT_EQ(w.fake.Texts().size(), 2);
-    EXPECT_TRUE(w.fake.Texts()[0].startsWith("Cannot create")) << w.fake.Texts()[0].toStdString();
-    EXPECT_EQ(w.fake.Texts()[1], "Failed to Backup File");
-    EXPECT_EQ(ReadAll(w.db.Path()), w.bytes);
-    EXPECT_EQ(Entries(w.db.Folder()), QStringList{"Skedra.mdb"});
-    ASSERT_TRUE(w.app.m_Connection.IsOpen());
+    EXPECT_EQ(w.fake.messages.size(), 1);
+    EXPECT_TRUE(w.app.m_Connection.IsOpen());
+
+    CAdoRecordset(second).Open("COMMIT");
     EXPECT_EQ(w.Contents(), w.before);
+    EXPECT_EQ(w.Column("select Name from QX_TT_ROOM_TB where ID <> 1", "Name"), QStringList{"Pending"});
 }
 
 TEST(DatabaseFileCompactor, AFullDiskLeavesTheDatabaseWholeAndTheProgramWorking)

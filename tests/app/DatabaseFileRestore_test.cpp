@@ -1,10 +1,12 @@
 #include "app/DatabaseFileRestore.h"
 #include "data/AdoRecordset.h"
 #include "data/MachineStore.h"
+#include "data/SettingsLocations.h"
 #include "support/AppFixture.h"
 #include "timetable/ItemBar.h"
 #include "DatabaseFileTestFiles.h"
 
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -82,7 +84,8 @@ TEST_F(DatabaseFileRestore, SwitchesToTheChosenFileAndReloadsTheLists)
 
     Restore(chosen);
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
-    EXPECT_EQ(messageLines, (QStringList{"Closing the database", "Opening the database", "Applying default settings"}));
+    EXPECT_EQ(messageLines, (QStringList{"Closing the database", "Opening the database", "Applying default settings",
+                                         "Hot Keys -> Help(F1)"}));
     EXPECT_EQ(listReloads, 1);
     EXPECT_EQ(iconReloads, 1);
     EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), chosen);
@@ -170,7 +173,9 @@ TEST_F(DatabaseFileRestore, OpenTimetableWindowsCloseOnlyWhenTheFileOpens)
     app->m_pMdiArea = nullptr;
 }
 
-TEST_F(DatabaseFileRestore, ADatabaseWithoutItsSettingsIsReportedAndNotReloaded)
+// The switch has happened: the lists show the new file's names even though its settings
+// did not load.
+TEST_F(DatabaseFileRestore, ADatabaseWithoutItsSettingsIsReportedAndStillReloadsTheLists)
 {
     // Opens as a database, but the default settings cannot be read from it.
     QTemporaryDir folder;
@@ -183,8 +188,97 @@ TEST_F(DatabaseFileRestore, ADatabaseWithoutItsSettingsIsReportedAndNotReloaded)
     Restore(bare);
     EXPECT_EQ(fake.Texts().mid(1), (QStringList{"Exception occured while loading default Settings",
                                                  "Error in loading default settings"}));
-    EXPECT_EQ(listReloads + iconReloads, 0);
+    EXPECT_EQ(listReloads, 1);
+    EXPECT_EQ(iconReloads, 1);
     EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), bare);
+    EXPECT_EQ(messageLines.last(), "Hot Keys -> Help(F1)");
+}
+
+// With the application's own item bar: its lists hold the new file's names.
+TEST_F(DatabaseFileRestore, TheItemBarListsTheNewFilesNames)
+{
+    CItemBar bar;
+    app->m_pItemBar = &bar;
+    bar.ReloadAllLists();
+    TempDatabase other;
+    other.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Restored Tutor')");
+    other.Exec("DROP TABLE QX_TT_DEFAULT_SETTINGS_TB");
+    fake.openFiles.push_back(other.Path());
+    CDatabaseFileRestore(*app).OnRestoreData();
+    EXPECT_EQ(fake.LastText(), "Error in loading default settings");
+    QStringList names;
+    for (int i = 0; i < bar.ListOf(ItemBarSection::Tutor)->count(); ++i)
+        names << bar.ListOf(ItemBarSection::Tutor)->item(i)->text();
+    EXPECT_TRUE(names.contains("Restored Tutor")) << names.join(", ").toStdString();
+    EXPECT_FALSE(names.contains("Current Tutor"));
+    app->m_pItemBar = nullptr;
+}
+
+TEST_F(DatabaseFileRestore, SwitchesFromAKeyedFileToAPlainOneAndBack)
+{
+    TempDatabase keyed("right key");
+    keyed.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Keyed Tutor')");
+    fake.passwords = {QString("right key")};
+    Restore(keyed.Path());
+    ASSERT_EQ(Tutors(), QStringList{"Keyed Tutor"});
+
+    // The plain file opens without a key and without a question.
+    fake.passwordPrompts.clear();
+    Restore(db.Path());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_TRUE(fake.passwordPrompts.isEmpty());
+    EXPECT_EQ(Tutors(), QStringList{"Current Tutor"});
+    EXPECT_TRUE(app->m_Settings.m_Credentials.m_strPassword.isEmpty());
+    EXPECT_EQ(MachineStore::Read("DBPath").value_or(""), db.Path());
+
+    // And back, with the key given again.
+    fake.passwords = {QString("right key")};
+    Restore(keyed.Path());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(Tutors(), QStringList{"Keyed Tutor"});
+    EXPECT_EQ(app->m_Settings.m_Credentials.m_strPassword, "right key");
+}
+
+// The location is stored before any window closes: a store the user may not write is told
+// and changes nothing.
+TEST_F(DatabaseFileRestore, ALocationThatCannotBeStoredIsToldAndClosesNoWindow)
+{
+    QMdiArea area;
+    app->m_pMdiArea = &area;
+    area.addSubWindow(new QWidget)->show();
+    area.show();
+    app->m_nTimetableId = 3;
+    // A store below a regular file can be written by nobody, root included.
+    SettingsLocations::SetMachineFile(db.Path() + "/machine/Skedra.ini");
+    TempDatabase other;
+    Restore(other.Path());
+    ASSERT_EQ(fake.Texts().size(), 1);
+    EXPECT_TRUE(fake.LastText().startsWith("The location of the database cannot be stored")) << fake.LastText().toStdString();
+    EXPECT_TRUE(area.subWindowList().first()->isVisible());
+    EXPECT_EQ(app->m_nTimetableId, 3);
+    EXPECT_EQ(app->m_DbRegistry.m_strDbPath, db.Path());
+    EXPECT_EQ(app->m_strConnection, db.ConnectionString());
+    EXPECT_EQ(Tutors(), QStringList{"Current Tutor"});
+    EXPECT_EQ(listReloads + iconReloads, 0);
+    app->m_pMdiArea = nullptr;
+}
+
+TEST_F(DatabaseFileRestore, AFileTheUserMayNotWriteIsToldAndChangesNothing)
+{
+    TempDatabase other;
+    ASSERT_TRUE(OpenToAll({ini.Folder() + "/machine", ini.Folder() + "/user", db.Folder(), other.Folder()}));
+    if (!ReachableByOthers(ini.Folder()) || !ReachableByOthers(other.Folder()))
+        GTEST_SKIP() << "the temporary folders cannot be reached by another user";
+    const std::optional<bool> told = InChildAsAnotherUser([&] {
+        Restore(other.Path());
+        return fake.Texts().size() == 2 && fake.Texts()[0].contains(other.Path())
+            && fake.LastText() == "Error in Opening Database connection"
+            && MachineStore::Read("DBPath").value_or("") == db.Path() && app->m_DbRegistry.m_strDbPath == db.Path()
+            && messageLines.isEmpty() && listReloads + iconReloads == 0;
+    });
+    if (!told)
+        GTEST_SKIP() << "needs root to act as another user";
+    EXPECT_TRUE(*told);
 }
 
 TEST_F(DatabaseFileRestore, AFileThatStopsOpeningAfterItsCheckBringsTheCurrentDatabaseBack)

@@ -7,8 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +64,65 @@ inline bool InChildWithFileLimit(rlim_t limit, const std::function<bool()>& body
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs body in a child process as the user "nobody", who owns none of the test's files: an
+// ordinary user running the program on a database somebody else made. Nothing when the
+// test cannot change its user (it does not run as root). The child's answer comes back as
+// its exit status: true when body returned true.
+inline std::optional<bool> InChildAsAnotherUser(const std::function<bool()>& body)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        return std::nullopt;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::getuid() == uid
+            && body();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Sets the mode of a file or folder; false when that fails.
+inline bool SetMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// Lets every user reach and read the files of the folders (temporary folders are private).
+inline bool OpenToAll(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        if (!QDir().mkpath(folder))
+            return false;
+        for (QDir dir(folder); dir.path() != QDir::tempPath() && !dir.isRoot(); dir.cdUp())
+            if (!SetMode(dir.path(), 0755))
+                return false;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            if (!SetMode(QDir(folder).filePath(name), 0644))
+                return false;
+    }
+    return true;
+}
+
+// Whether another user can pass through every folder above this one (a temporary folder
+// below a private home, say, cannot be reached).
+inline bool ReachableByOthers(const QString& folder)
+{
+    for (QDir dir(QDir(folder).absolutePath()); dir.cdUp();) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(dir.path()).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
+            return false;
+        if (dir.isRoot())
+            break;
+    }
+    return true;
 }
 
 }  // namespace DatabaseFileTest

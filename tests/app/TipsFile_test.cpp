@@ -114,3 +114,39 @@ TEST(TipsFile, TheShippedFileHoldsTipsThatFitTheFormat)
     for (const QString& tip : tips)
         EXPECT_LT(tip.size(), CTipsFile::kMaxTipLength) << tip.toStdString();
 }
+
+// The shipped tips say what the program does: the capacity report totals minutes (it counts
+// no free periods), and a marked period takes a booking placed into it.
+TEST(TipsFile, ShippedTipsAreTrueOfTheProgram)
+{
+    QFile file(QStringLiteral(SKEDRA_SOURCE_DIR "/res/Tips/tips.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QStringList tips;
+    for (qint64 at = 0;;) {
+        const TipSearch found = FindNextTip(text, at);
+        if (!found.found || (!tips.isEmpty() && found.tip == tips.first()))
+            break;
+        tips << found.tip;
+        at = found.next;
+    }
+    ASSERT_GT(tips.size(), 10);
+    struct Claim {
+        const char* topic;
+        QStringList says, neverSays;
+    };
+    const Claim claims[] = {
+        {"Capicaty Reports", {"minutes"}, {"free", "periods each tutor teaches"}},
+        {"Period menu", {"Lunch", "Break", "Unavailable"}, {"stay free", "never"}},
+        {"Delete Old Data", {"every timetable"}, {"no longer need"}},
+    };
+    for (const Claim& claim : claims) {
+        SCOPED_TRACE(claim.topic);
+        const QStringList about = tips.filter(QLatin1String(claim.topic));
+        ASSERT_EQ(about.size(), 1);
+        for (const QString& word : claim.says)
+            EXPECT_TRUE(about.first().contains(word)) << about.first().toStdString();
+        for (const QString& word : claim.neverSays)
+            EXPECT_FALSE(about.first().contains(word)) << about.first().toStdString();
+    }
+}

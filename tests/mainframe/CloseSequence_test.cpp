@@ -2,6 +2,8 @@
 #include "mainframe/CloseSequence.h"
 #include "support/AppFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <stdexcept>
 
 namespace {
@@ -49,13 +51,44 @@ TEST_F(CloseSequenceTest, BackupThenCompactionThenClose)
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
-TEST_F(CloseSequenceTest, EmptyBackupFolderKeepsTheWindowOpenAndCompactsNothing)
+TEST_F(CloseSequenceTest, EmptyBackupFolderIsToldAndTheCloseGoesOn)
 {
     BothOn(QString());
-    EXPECT_FALSE(CCloseSequence::Run(*app, Recording()));
+    EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
     EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select a backup Folder")});
     EXPECT_TRUE(copies.isEmpty());
-    EXPECT_EQ(compactions, 0);
+    EXPECT_EQ(compactions, 1);
+}
+
+// The user restored the copy in the backup folder: the open database is its own backup.
+TEST_F(CloseSequenceTest, ABackupOntoTheOpenDatabaseItselfIsSkipped)
+{
+    for (const QString& folder : {db.Folder(), db.Folder() + "/", db.Folder() + "/../" + QDir(db.Folder()).dirName()}) {
+        SCOPED_TRACE(folder.toStdString());
+        copies.clear();
+        compactions = 0;
+        fake.Clear();
+        BothOn(folder);
+        EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
+        EXPECT_TRUE(copies.isEmpty());
+        EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+        EXPECT_EQ(compactions, 1);
+    }
+}
+
+// The real copier on the real file: nothing is shown and the file is untouched.
+TEST_F(CloseSequenceTest, WithTheRealCopierTheOpenDatabaseClosesUnchanged)
+{
+    BothOn(db.Folder());
+    app->m_Settings.m_bCompactDatabase = 0;
+    QFile file(db.Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    EXPECT_TRUE(CCloseSequence::Run(*app, CCloseSequence::DefaultOps()));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(CloseSequenceTest, FailedCopyKeepsTheWindowOpen)

@@ -281,17 +281,13 @@ TEST_F(MainFrameTest, ACommandPromptCoversPaneZeroAndTheHintComesBack)
     EXPECT_EQ(frame->m_wndStatusBar->GetPaneColor(0), RGBRef(0, 0, 255));
 }
 
-TEST_F(MainFrameTest, CloseWithAutomaticBackupAndNoFolderKeepsTheWindowOpen)
+TEST_F(MainFrameTest, CloseWithAutomaticBackupAndNoFolderIsToldAndCloses)
 {
     app->m_Settings.m_bAutoBackup = 1;
     app->m_Settings.m_strBackupPath.clear();
     Open("Form 1", "Class", 2);
-    EXPECT_FALSE(frame->close());
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select a backup Folder")});
-    EXPECT_EQ(frame->m_wndMDIClient->subWindowList().size(), 1) << "the timetable windows stay too";
-    app->m_Settings.m_bAutoBackup = 0;
     EXPECT_TRUE(frame->close());
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select a backup Folder")});
 }
 
 TEST_F(MainFrameTest, CloseWithAutomaticBackupCopiesTheDatabaseIntoTheFolder)

@@ -46,4 +46,13 @@ inline void ClickRow(QListWidget* list, int row)
     QApplication::sendEvent(list->viewport(), &release);
 }
 
+// The user types the text into a box, key by key.
+inline void TypeInto(QWidget* box, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
 }  // namespace DefaultSettingsDriver

@@ -1,7 +1,9 @@
 // The Default Settings sheet with its General Settings and Preference Settings pages,
 // driven through the real sheet: what the pages show, what they change at once and what
 // OK stores in the database's defaults row and in "Local Settings".
+#include "app/DatabaseFileBackup.h"
 #include "controls/widgets/ColorComboBox.h"
+#include "data/ProfileStore.h"
 #include "controls/widgets/TextLabel.h"
 #include "masterdata/DefaultSettingsDriver.h"
 #include "masterdata/DefaultSettingsSheet.h"
@@ -97,6 +99,7 @@ TEST_F(DefaultSettingsTest, GeneralPageShowsTheStoredDefaults)
 
 TEST_F(DefaultSettingsTest, CheckBoxesChangeTheSettingsAtOnceAndOkStoresThem)
 {
+    StoreDefaultsRow(0, QStringLiteral("/srv/backups"), 0);
     OpenSheet();
     EXPECT_FALSE(sheet->ApplyButton()->isEnabled());
     General()->m_chkAutoBackup->click();
@@ -196,7 +199,7 @@ TEST_F(DefaultSettingsTest, AFolderWhoseBackupWouldBeTheDatabaseItselfIsRefused)
         {folder, db.Path(), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CGeneralSettingsPage::IsDatabaseBackupTarget(c.folder, c.databasePath), c.refused)
+        EXPECT_EQ(CDatabaseFileBackup::IsDatabaseBackupTarget(c.folder, c.databasePath), c.refused)
             << c.folder.toStdString() << " " << c.databasePath.toStdString();
 
     app->m_DbRegistry.m_strDbPath = database;
@@ -217,8 +220,9 @@ TEST_F(DefaultSettingsTest, CompactDatabaseReportsOnlyASuccessfulCompaction)
     EXPECT_TRUE(app->m_Connection.IsOpen());
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_CLASS_TB where Name = 'Form 1'")), 1);
 
-    // A database whose folder is gone cannot take the compacted copy.
+    // A closed database whose folder is gone cannot be opened for the compaction.
     fake.Clear();
+    app->m_Connection.Close();
     app->m_strDataSource = QStringLiteral("Data Source=") + ini.Folder() + QStringLiteral("/gone/Skedra.mdb");
     app->m_strConnection = app->m_strProvider + app->m_strDataSource;
     General()->m_btnCompact->click();
@@ -259,6 +263,7 @@ TEST_F(DefaultSettingsTest, OutsideTheWizardThePagesKeepTheirPlaceTabsAndEmptyTi
 
 TEST_F(DefaultSettingsTest, TheCommandRunsTheSheetOnItsGeneralTab)
 {
+    app->m_Settings.m_strBackupPath = QStringLiteral("/srv/backups");
     QStringList tabs;
     WhenModal([&tabs](QWidget* modal) {
         auto* shown = qobject_cast<CDefaultSettingsSheet*>(modal);
@@ -272,6 +277,58 @@ TEST_F(DefaultSettingsTest, TheCommandRunsTheSheetOnItsGeneralTab)
     EXPECT_EQ(CDefaultSettingsSheet::Run(nullptr), CPropertySheet::kIdOk);
     EXPECT_EQ(tabs, (QStringList{"General Settings", "Preference Settings"}));
     EXPECT_NE(StoredDefaults().at(0).toInt(), 0);
+}
+
+// An automatic backup needs a folder: the close of the main window would have nowhere to
+// put the copy. Apply, OK and both tabs refuse it alike; nothing is stored.
+TEST_F(DefaultSettingsTest, AutomaticBackupWithoutAFolderIsRefused)
+{
+    StoreDefaultsRow(0, QString(), 0);
+    for (const CPropertySheet::Button button : {CPropertySheet::Button::Ok, CPropertySheet::Button::Apply}) {
+        for (const bool fromPreferences : {false, true}) {
+            SCOPED_TRACE(fromPreferences ? "from the Preference tab" : "from the General tab");
+            OpenSheet();
+            General()->m_chkAutoBackup->click();
+            if (fromPreferences)
+                ShowPreferenceTab();
+            sheet->PressButton(button);
+            EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select the Backup Folder")});
+            EXPECT_EQ(sheet->Result(), 0) << "the sheet stays open";
+            EXPECT_EQ(sheet->GetActivePage(), General());
+            EXPECT_EQ(StoredDefaults().at(0).toInt(), 0);
+            // With a folder chosen the same press stores it.
+            fake.Clear();
+            fake.folders.push_back({2, ini.Folder()});
+            General()->m_btnBrowse->click();
+            sheet->PressButton(button);
+            EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+            EXPECT_NE(StoredDefaults().at(0).toInt(), 0);
+            EXPECT_EQ(StoredDefaults().at(1).toString(), ini.Folder());
+            db.Exec(QStringLiteral("update QX_TT_DEFAULT_SETTINGS_TB set Auto_Backup = 0, Backup_Path = ''"));
+            ASSERT_TRUE(app->LoadDefaultSettings());
+        }
+    }
+}
+
+// The college name heads every timetable: set on the General page, stored per user.
+TEST_F(DefaultSettingsTest, TheCollegeNameIsSetOnTheGeneralPageAndStoredPerUser)
+{
+    OpenSheet();
+    EXPECT_TRUE(General()->m_editCollegeName->text().isEmpty());
+    General()->m_editCollegeName->setFocus();
+    TypeInto(General()->m_editCollegeName, QString::fromUtf8("  Hill Côllege  "));
+    EXPECT_TRUE(sheet->ApplyButton()->isEnabled());
+    ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
+    EXPECT_EQ(app->GetCollegeName(), QString::fromUtf8("Hill Côllege"));
+    EXPECT_EQ(GetProfileStore().GetString(QStringLiteral("Local Settings"), QStringLiteral("College Name"), QString()),
+              QString::fromUtf8("Hill Côllege"));
+
+    OpenSheet();
+    EXPECT_EQ(General()->m_editCollegeName->text(), QString::fromUtf8("Hill Côllege"));
+    General()->m_editCollegeName->clear();
+    TypeInto(General()->m_editCollegeName, QStringLiteral("Dale School"));
+    ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Cancel));
+    EXPECT_EQ(app->GetCollegeName(), QString::fromUtf8("Hill Côllege")) << "Cancel stores nothing";
 }
 
 // ---------------------------------------------------------------- Preference Settings

@@ -34,6 +34,13 @@ TEST_F(MasterNamesTest, AddingRefusesANameTheTableHoldsAndKeepsApostrophes)
         {ItemBarSection::Subject, "Children's Art", Result::Done},
         {ItemBarSection::Room, "  ", Result::Done},   // blanks are a name as typed
         {ItemBarSection::Class, "3C'); delete from QX_TT_CLASS_TB; --", Result::Done},
+        // ... in every alphabet, not only A-Z
+        {ItemBarSection::Room, "Salle \u00c9t\u00e9", Result::Done},
+        {ItemBarSection::Room, "salle \u00e9t\u00e9", Result::Duplicate},
+        {ItemBarSection::Room, "SALLE \u00c9T\u00c9", Result::Duplicate},
+        {ItemBarSection::Subject, "\u0399\u03c3\u03c4\u03bf\u03c1\u03af\u03b1", Result::Done},
+        {ItemBarSection::Subject, "\u0399\u03a3\u03a4\u039f\u03a1\u038a\u0391", Result::Duplicate},
+        {ItemBarSection::Room, "Salle Ete", Result::Done},   // accents still count
     };
     for (const Case& c : cases) {
         const QString table = MasterNames::TableOf(c.kind);
@@ -90,6 +97,9 @@ TEST_F(MasterNamesTest, ATutorIsAddedWithTheSubjectsFoundByName)
     EXPECT_EQ(MasterNames::AddTutor("smith", {"Maths"}), Result::Duplicate);
     EXPECT_EQ(Count("QX_TT_TUTOR_TB"), 4);
     EXPECT_EQ(TaughtCount(smith), 2);
+    EXPECT_EQ(MasterNames::AddTutor(QString::fromUtf8("\u00c9mile"), {}), Result::Done);
+    EXPECT_EQ(MasterNames::AddTutor(QString::fromUtf8("\u00e9mile"), {}), Result::Duplicate);
+    EXPECT_GT(MasterNames::FindId(ItemBarSection::Tutor, QString::fromUtf8("\u00c9MILE")), id);
 }
 
 TEST_F(MasterNamesTest, EditingATutorReplacesItsSubjectsAndRenamesItsTimetablesByID)

@@ -17,6 +17,7 @@
 #include "support/AppFixture.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <memory>
@@ -166,6 +167,34 @@ TEST_F(SetupWizardTest, FinishStoresTheSettingsOfBothSettingsPages)
     ASSERT_TRUE(app->LoadLocalSettings());
     EXPECT_EQ(app->m_Settings.m_Preferences.m_strDefaultStyle, QStringLiteral("Musty"));
     EXPECT_EQ(app->m_Settings.m_Preferences.m_crDefaultBackground, 0x7F7F7Fu);
+}
+
+// Finish applies the General Settings page too: its college name is stored, and an automatic
+// backup without a folder is refused there, with the wizard back on that page.
+TEST_F(SetupWizardTest, FinishAppliesTheGeneralPageAndRefusesABackupWithoutAFolder)
+{
+    OpenWizard();
+    GoToPage(5);
+    wizard->m_pageGeneral->m_editCollegeName->setFocus();
+    TypeInto(wizard->m_pageGeneral->m_editCollegeName, QStringLiteral("Hill College"));
+    wizard->m_pageGeneral->m_chkAutoBackup->click();
+    GoToPage(6);
+    Press(CPropertySheet::Button::Finish);
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select the Backup Folder")});
+    EXPECT_EQ(wizard->Result(), 0) << "the wizard stays open";
+    EXPECT_EQ(wizard->GetActiveIndex(), 5);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DEFAULT_SETTINGS_TB")), 0);
+    EXPECT_EQ(app->GetCollegeName(), QStringLiteral("College Name"));
+
+    fake.Clear();
+    fake.folders.push_back({2, ini.Folder()});
+    wizard->m_pageGeneral->m_btnBrowse->click();
+    GoToPage(6);
+    Press(CPropertySheet::Button::Finish);
+    EXPECT_EQ(wizard->Result(), CPropertySheet::kIdWizFinish);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(db.Scalar(QStringLiteral("select Backup_Path from QX_TT_DEFAULT_SETTINGS_TB")).toString(), ini.Folder());
+    EXPECT_EQ(app->GetCollegeName(), QStringLiteral("Hill College"));
 }
 
 TEST_F(SetupWizardTest, CancelStoresNoSettings)

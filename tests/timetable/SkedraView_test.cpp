@@ -281,3 +281,23 @@ TEST_F(SkedraViewTest, ClearScreenClosesEveryTimetableWindow)
 }
 
 }  // namespace
+
+// A new college name reaches the headings of the timetables already open; the rest of each
+// heading and the row and column sizes stay.
+TEST_F(SkedraViewTest, OpenHeadingsTakeANewCollegeName)
+{
+    CSkedraView* classView = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    CSkedraView* tutorView = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    ASSERT_TRUE(classView && tutorView);
+    const int width = classView->Grid()->GetColumnWidth(0);
+    app->SetCollegeName(QString::fromUtf8("\u00c9cole Dale"));
+    CTimetableWindows::ShowCollegeName();
+    EXPECT_EQ(classView->Grid()->GetItemText(0, 0), QString::fromUtf8("\u00c9cole Dale\nTime Table For Class 1A"));
+    EXPECT_EQ(tutorView->Grid()->GetItemText(0, 0), QString::fromUtf8("\u00c9cole Dale\nTime Table For Tutor Smith"));
+    EXPECT_EQ(classView->Grid()->GetColumnWidth(0), width);
+
+    // With no name set the placeholder comes back.
+    app->SetCollegeName(QString());
+    CTimetableWindows::ShowCollegeName();
+    EXPECT_EQ(classView->Grid()->GetItemText(0, 0), QStringLiteral("College Name\nTime Table For Class 1A"));
+}
