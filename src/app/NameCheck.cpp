@@ -1,5 +1,7 @@
 #include "app/NameCheck.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsSmallLetter(QChar ch) { return ch >= QLatin1Char('a') && ch <= QLatin1Char('z'); }
@@ -76,4 +78,14 @@ bool NormalizeName(QString& name, bool checkPunctuation, bool checkDigits)
         }
     }
     return true;
+}
+
+bool HasControlChar(const QString& name)
+{
+    return std::any_of(name.cbegin(), name.cend(), [](QChar ch) { return ch.unicode() < 0x20; });
+}
+
+QString ControlCharMessage()
+{
+    return QStringLiteral("A name may not contain a tab, a line break or any other control character");
 }

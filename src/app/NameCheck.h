@@ -8,3 +8,9 @@
 bool NormalizeName(QString& name, bool checkPunctuation, bool checkDigits);
 bool IsDigitChar(QChar ch);
 bool IsSpecialChar(QChar ch);
+
+// A name holding a control character (TAB, CR, LF, anything below 32) is never stored: the
+// cells, lists and exports that show it would break it apart.
+bool HasControlChar(const QString& name);
+// What a name box says when it refuses such a name.
+QString ControlCharMessage();

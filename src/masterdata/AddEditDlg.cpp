@@ -1,7 +1,9 @@
 #include "masterdata/AddEditDlg.h"
 
+#include "app/NameCheck.h"
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
+#include "timetable/TimetableWindows.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +78,12 @@ void CAddEditDlg::Refuse(const QString& text, bool ownedByDialog)
     m_editName->setFocus();
 }
 
+void CAddEditDlg::FollowRenamedOwner(ItemBarSection kind) const
+{
+    if (kind == ItemBarSection::Class || kind == ItemBarSection::Room)
+        CTimetableWindows::RenameOwnerWindows(MasterNames::KindWord(kind), MasterNames::FindId(kind, m_strName), m_strName);
+}
+
 void CAddEditDlg::OnOK()
 {
     try {
@@ -84,6 +92,10 @@ void CAddEditDlg::OnOK()
         const QString word = MasterNames::KindWord(kind);
         if (m_strName.isEmpty()) {
             Refuse(QStringLiteral("Please Enter %1 Name").arg(word), true);
+            return;
+        }
+        if (HasControlChar(m_strName)) {
+            Refuse(ControlCharMessage(), true);
             return;
         }
         if (!IsEditMode(m_nMode)) {
@@ -104,6 +116,7 @@ void CAddEditDlg::OnOK()
             m_strName.clear();
             return;
         case MasterNames::Result::Done:
+            FollowRenamedOwner(kind);
             accept();
             return;
         }

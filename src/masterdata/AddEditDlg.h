@@ -1,6 +1,6 @@
 #pragma once
-// Adds a class, subject or room name, or renames one (and the timetables that carry the
-// old name). The name is stored as typed. OK only when the database was changed.
+// Adds a class, subject or room name, or renames one (and the class's or room's own
+// timetable, with its open window). The name is stored as typed. OK only when the database was changed.
 #include "masterdata/MasterDialog.h"
 #include "timetable/ItemBarSection.h"
 
@@ -34,4 +34,6 @@ public:
 
 private:
     void Refuse(const QString& text, bool ownedByDialog);
+    // The renamed class's or room's open timetable window takes the new name.
+    void FollowRenamedOwner(ItemBarSection kind) const;
 };

@@ -4,6 +4,7 @@
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
 #include "timetable/ItemBarNames.h"
+#include "timetable/TimetableWindows.h"
 #include "wizards/ListSearch.h"
 
 #include <QCheckBox>
@@ -113,6 +114,11 @@ void CAddEditTutorDlg::OnOK()
 {
     try {
         m_strName = m_editName->text();
+        if (HasControlChar(m_strName)) {
+            AppMessage(ControlCharMessage());
+            FocusName();
+            return;
+        }
         QString normalised = m_strName;
         if (!NormalizeName(normalised, true, true)) {
             AppMessage(QStringLiteral("Please Enter a Valid Name."));
@@ -139,6 +145,8 @@ void CAddEditTutorDlg::OnOK()
             FocusName();
             return;
         case MasterNames::Result::Done:
+            CTimetableWindows::RenameOwnerWindows(QStringLiteral("Tutor"),
+                                                  MasterNames::FindId(ItemBarSection::Tutor, normalised), normalised);
             accept();
             return;
         }

@@ -6,6 +6,7 @@
 #include "mainframe/MainFrame.h"
 #include "masterdata/DefaultSettingsPages.h"
 #include "platform/PlatformServices.h"
+#include "timetable/TimetableWindows.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -67,7 +68,10 @@ void CDeleteOldDataDlg::OnOK()
     });
     if (!confirmed)
         return;
-    if (DeleteAllTimetables())
+    const bool deleted = DeleteAllTimetables();
+    // Even a run that failed part-way has taken bookings or titles the windows still show.
+    CTimetableWindows::CloseAllTimetableWindows();
+    if (deleted)
         Platform::Message(QStringLiteral("Deleted Successfully..."), Platform::Icon::None, Platform::Buttons::Ok, this);
     accept();
 }

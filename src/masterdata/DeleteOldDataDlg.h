@@ -1,6 +1,7 @@
 #pragma once
 // Deletes every timetable at once (bookings, day titles, period titles and timetable
-// rows) after a check box and a confirmation. Master data, groups and settings stay.
+// rows) after a check box and a confirmation, and closes the timetable windows, whose
+// timetables are gone. Master data, groups and settings stay.
 #include <QDialog>
 
 class QCheckBox;

@@ -249,7 +249,10 @@ bool CManagePage::DeleteSelected()
     if (AppMessage(QString::fromUtf8(texts.confirmDelete), Platform::Icon::Information, Platform::Buttons::YesNo)
         != Platform::Answer::Yes)
         return false;
-    if (texts.timetableExists && MasterDataCascade::HasTimetableNamed(name)) {
+    // Only the owner's own timetable stops the delete: one of another kind, or of another
+    // owner, that merely shares the name is no reason to keep the row.
+    const int id = MasterNames::FindId(m_kind, name);
+    if (texts.timetableExists && id > 1 && MasterDataCascade::FirstOwnedTimetable(m_kind, id) >= 0) {
         AppMessage(QString::fromUtf8(texts.timetableExists), Platform::Icon::Information);
         return false;
     }
@@ -262,12 +265,14 @@ bool CManagePage::DeleteSelected()
     if (m_lstNames->count() > 0)
         m_lstNames->setCurrentRow(0);
 
-    const int id = MasterNames::FindId(m_kind, name);
     if (id < 0) {
         ShowPageMessage(QString::fromUtf8(texts.notFound));
         return false;
     }
-    MasterDataCascade::DeleteRow(m_kind, id, [this] { OnOwnedTimetableDeleted(); });
+    MasterDataCascade::DeleteRow(m_kind, id, [this, id] {
+        CTimetableWindows::CloseOwnerWindows(MasterNames::KindWord(m_kind), id);
+        OnOwnedTimetableDeleted();
+    });
     RefreshItemBarList();
     SetModified(true);
     return true;

@@ -21,7 +21,7 @@ public:
         const char* emptyEdit;        // Edit on an empty list
         const char* emptyDelete;      // Delete on an empty list
         const char* confirmDelete;    // the Yes/No question
-        const char* timetableExists;  // refusal when a timetable carries the name
+        const char* timetableExists;  // refusal when the owner has a timetable
         const char* noSelection;      // Delete with nothing selected
         const char* notFound;         // the selected name is no longer in the table
     };

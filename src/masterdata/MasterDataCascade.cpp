@@ -1,7 +1,6 @@
 #include "masterdata/MasterDataCascade.h"
 
 #include "data/AdoRecordset.h"
-#include "data/SqlText.h"
 #include "masterdata/MasterNames.h"
 
 namespace MasterDataCascade {
@@ -51,13 +50,6 @@ void DeleteMasterRow(ItemBarSection kind, int id)
 }
 
 }  // namespace
-
-bool HasTimetableNamed(const QString& name)
-{
-    CAdoRecordset rs;
-    rs.Open("Select QX_TT_TIMETABLEVIEW_TB.ID from QX_TT_TIMETABLEVIEW_TB where Name='%s'", QuoteSqlString(name));
-    return !rs.IsEOF();
-}
 
 int FirstOwnedTimetable(ItemBarSection kind, int ownerId)
 {

@@ -10,8 +10,6 @@
 
 namespace MasterDataCascade {
 
-// Whether any timetable, of whatever kind, carries this name.
-bool HasTimetableNamed(const QString& name);
 // ID of the first timetable whose owner column of the kind holds this ID; -1 when none.
 int FirstOwnedTimetable(ItemBarSection kind, int ownerId);
 // Deletes a timetable's period titles, day titles and its own row.

@@ -2,6 +2,7 @@
 
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
+#include "timetable/CellText.h"
 
 namespace MasterNames {
 
@@ -21,12 +22,23 @@ int FirstId(CAdoRecordset& rs)
 
 int FindTutorId(const QString& name) { return FindId(ItemBarSection::Tutor, name); }
 
-// A second tutor of the same name could never be told apart by the lookups by name.
-bool OtherTutorNamed(const QString& name, int ownId)
+// A second row of the same name could never be told apart by the lookups by name; the
+// row's own name in another letter case is no second row.
+bool OtherRowNamed(ItemBarSection kind, const QString& name, int ownId)
 {
     CAdoRecordset rs;
-    rs.Open("select ID from QX_TT_TUTOR_TB where Name='%s' and ID<>%d", QuoteSqlString(name), ownId);
+    rs.Open("select ID from %s where Name='%s' and ID<>%d", TableOf(kind), QuoteSqlString(name), ownId);
     return !rs.IsEOF();
+}
+
+// Only the owner's own timetable carries its name: one of another kind or owner that
+// happens to share the old name keeps it.
+void RenameOwnTimetable(ItemBarSection kind, int ownerId, const QString& newName)
+{
+    const QString viewBy = KindWord(kind);
+    CAdoRecordset timetables;
+    timetables.Open("Update QX_TT_TIMETABLEVIEW_TB set Name='%s' where ViewBy='%s' and %s=%d", QuoteSqlString(newName),
+                    viewBy, CellText::OwnerColumn(viewBy), ownerId);
 }
 
 void InsertTaughtSubjects(int tutorId, const QStringList& subjects)
@@ -88,22 +100,18 @@ Result AddName(ItemBarSection kind, const QString& name)
 
 Result RenameName(ItemBarSection kind, const QString& oldName, const QString& newName)
 {
-    const QString table = TableOf(kind);
-    if (AnyRowNamed(table, newName))
+    const int id = FindId(kind, oldName);
+    // Confirming the unchanged name renames nothing and is refused as taken.
+    if (newName == oldName || OtherRowNamed(kind, newName, id))
         return Result::Duplicate;
-    if (!AnyRowNamed(table, oldName))
+    if (id < 0)
         return Result::Missing;
 
     CAdoRecordset update;
-    update.Open("Update %s set Name='%s' where Name='%s'", table, QuoteSqlString(newName),
-                QuoteSqlString(oldName));
-    // Timetables are named after their class, tutor or room, never after a subject: a
-    // subject's rename must not touch a timetable that merely shares its old name.
-    if (kind == ItemBarSection::Class || kind == ItemBarSection::Room) {
-        CAdoRecordset timetables;
-        timetables.Open("Update QX_TT_TIMETABLEVIEW_TB set Name='%s' where Name='%s'",
-                        QuoteSqlString(newName), QuoteSqlString(oldName));
-    }
+    update.Open("Update %s set Name='%s' where ID=%d", TableOf(kind), QuoteSqlString(newName), id);
+    // Timetables are named after their class, tutor or room, never after a subject.
+    if (kind == ItemBarSection::Class || kind == ItemBarSection::Room)
+        RenameOwnTimetable(kind, id, newName);
     return Result::Done;
 }
 
@@ -135,15 +143,14 @@ Result EditTutor(const QString& oldName, const QString& newName, const QStringLi
     const int id = FindTutorId(oldName);
     if (id < 0)
         return Result::Missing;
-    if (OtherTutorNamed(newName, id))
+    if (OtherRowNamed(ItemBarSection::Tutor, newName, id))
         return Result::Duplicate;
 
     CAdoRecordset rename;
     rename.Open("Update QX_TT_TUTOR_TB set Name='%s' where ID=%d", QuoteSqlString(newName), id);
     CAdoRecordset clear;
     clear.Open("Delete from QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%d", id);
-    CAdoRecordset timetables;
-    timetables.Open("Update QX_TT_TIMETABLEVIEW_TB set Name='%s' where TutorID=%d", QuoteSqlString(newName), id);
+    RenameOwnTimetable(ItemBarSection::Tutor, id, newName);
     InsertTaughtSubjects(id, subjects);
     return Result::Done;
 }

@@ -23,9 +23,10 @@ QString NameOf(ItemBarSection kind, int id);
 
 // Inserts the name unless a row already carries it (Duplicate).
 Result AddName(ItemBarSection kind, const QString& name);
-// Renames every row called oldName: Duplicate when a row is already called newName (the
-// row being renamed included), Missing when none is called oldName. Timetables named
-// oldName take the new name too, for the class and room kinds.
+// Renames the row called oldName: Duplicate when another row is already called newName or
+// the name is unchanged (a change of letter case alone is a rename), Missing when none is
+// called oldName. The class's or room's own timetable (by kind and owner ID) takes the new
+// name too.
 Result RenameName(ItemBarSection kind, const QString& oldName, const QString& newName);
 
 // The subjects a tutor teaches, as names (in the order the taught-by rows are read).
@@ -34,7 +35,7 @@ QStringList TaughtSubjects(int tutorId);
 // tutor of that name exists (nothing is written).
 Result AddTutor(const QString& name, const QStringList& subjects);
 // Renames the tutor found by oldName, replaces its taught-by rows with the subjects
-// given and renames its timetables (by tutor ID); Missing when there is no such tutor.
+// given and renames its own timetable (by tutor ID); Missing when there is no such tutor.
 Result EditTutor(const QString& oldName, const QString& newName, const QStringList& subjects);
 
 }  // namespace MasterNames

@@ -184,7 +184,9 @@ void CPreferenceSettingsPage::StoreElementStyle()
     for (ElementStyle& style : CSkedraApp::Get().m_Settings.m_ElementStyles) {
         if (style.m_strElement != element)
             continue;
-        style.m_strFont = m_cboFont->currentText();
+        // A stored font the list does not offer shows no selection; it stays as stored.
+        if (m_cboFont->currentIndex() >= 0)
+            style.m_strFont = m_cboFont->currentText();
         style.m_nSize = m_cboSize->currentText().toInt();   // 0 when it is not a number
         style.m_crColor = m_cboElementColor->GetSelectedColor();
         return;

@@ -1,5 +1,6 @@
 #include "timetable/ItemBar.h"
 
+#include "app/NameCheck.h"
 #include "app/SkedraApp.h"
 #include "data/DbError.h"
 #include "platform/PlatformServices.h"
@@ -184,6 +185,9 @@ void CItemBar::AddName(ItemBarSection section)
             break;
         case ItemBarNames::AddResult::Duplicate:
             ShowFailure(QString::fromUtf8(ItemBarSectionOf(section).duplicateMessage), this);
+            break;
+        case ItemBarNames::AddResult::Refused:
+            ShowFailure(ControlCharMessage(), this);
             break;
         case ItemBarNames::AddResult::Ignored:
             break;

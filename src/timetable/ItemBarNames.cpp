@@ -1,5 +1,6 @@
 #include "timetable/ItemBarNames.h"
 
+#include "app/NameCheck.h"
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
 
@@ -28,6 +29,8 @@ AddResult AddName(ItemBarSection section, const QString& typed, QString* stored)
         *stored = name;
     if (name.isEmpty() || name == QString::fromUtf8(ItemBarSectionOf(section).reservedText))
         return AddResult::Ignored;
+    if (HasControlChar(name))
+        return AddResult::Refused;
 
     CAdoRecordset existing;
     existing.Open("SELECT * FROM %s WHERE Name = '%s'", Table(section), QuoteSqlString(name));

@@ -12,10 +12,11 @@ namespace ItemBarNames {
 // the table returns them.
 void ReadNames(ItemBarSection section, const std::function<void(const QString&)>& add);
 
-enum class AddResult { Ignored, Added, Duplicate };
+// Refused: the name holds a control character.
+enum class AddResult { Ignored, Added, Duplicate, Refused };
 
-// Trims the typed text and inserts it unless it is empty, the section's reserved text or
-// already in the table. `stored` receives the trimmed name.
+// Trims the typed text and inserts it unless it is empty, the section's reserved text,
+// holds a control character or is already in the table. `stored` receives the trimmed name.
 AddResult AddName(ItemBarSection section, const QString& typed, QString* stored = nullptr);
 
 }  // namespace ItemBarNames

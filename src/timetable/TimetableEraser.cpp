@@ -4,7 +4,6 @@
 #include "controls/grid/GridCellBase.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlFormat.h"
 #include "data/SqlText.h"
 #include "mainframe/MainFrame.h"
 #include "platform/PlatformServices.h"
@@ -35,13 +34,11 @@ CTimetableEraser::Owner CTimetableEraser::FindOwner()
     const int timetableId = CSkedraApp::Get().m_nTimetableId;
     Owner owner;
     owner.kind = CTimetableLookups::GetTimetableViewBy(timetableId);
-    const QString table = CellText::OwnerTable(owner.kind);
-    if (table.isEmpty())
-        return owner;
-    const QString name = CTimetableLookups::GetTimetableName(timetableId);
-    const QString statement =
-        FormatSql("SELECT * FROM %s WHERE Name = '%s'", {table, QuoteSqlString(name)});
-    owner.id = CTimetableLookups::GetTimetableIdByQuery(statement);
+    // By the row's owner ID: a name shared with another owner, or left behind by a
+    // rename, must never erase someone else's bookings.
+    owner.id = CTimetableLookups::GetTimetableOwnerId(timetableId);
+    if (owner.id < 0 && CellText::IsTimetableKind(owner.kind))
+        TimetableMessage::Show(QStringLiteral("Error while retrieving ID from TimeTable"));
     return owner;
 }
 

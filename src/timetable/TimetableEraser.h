@@ -1,8 +1,8 @@
 #pragma once
 // Erasing bookings of the current timetable: the selected cells of the active timetable
 // window (Clear), or the whole timetable with its titles and its window (Delete Timetable).
-// The owner is found by the timetable's name in its master table; when no master row has
-// that name any more the lookup says so and nothing is erased.
+// The owner is the timetable row's owner ID; when that row or its owner is gone nothing
+// is erased.
 #include <QString>
 
 class CTimetableEraser {
@@ -20,7 +20,7 @@ public:
     static void DeleteTimetable();
 
 private:
-    // The kind of the current timetable and its owner's ID found by name; -1 when missing.
+    // The kind of the current timetable and its owner's ID; -1 when missing.
     struct Owner {
         QString kind;
         int id = -1;

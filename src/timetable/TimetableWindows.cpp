@@ -2,6 +2,7 @@
 
 #include "app/SkedraApp.h"
 #include "app/SkedraDoc.h"
+#include "controls/grid/GridCellBase.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "mainframe/ChildFrame.h"
@@ -13,6 +14,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
 
 namespace {
 
@@ -49,6 +51,55 @@ int TimetableIdOfOwner(const TimetableViewSettings& settings)
     else
         rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE TutorID = %d", settings.TutorId);
     return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
+}
+
+QList<CSkedraView*> OpenViews()
+{
+    QList<CSkedraView*> views;
+    if (QMdiArea* area = ClientArea())
+        for (QMdiSubWindow* frame : area->subWindowList())
+            if (CSkedraView* view = ViewOfFrame(frame))
+                views << view;
+    return views;
+}
+
+bool ShowsOwner(const CSkedraView& view, const QString& kind, int ownerId)
+{
+    if (view.m_bReportMode || view.m_settings.ViewBy != kind)
+        return false;
+    const TimetableViewSettings& s = view.m_settings;
+    const int owner = kind == QLatin1String("Class") ? s.ClassId : kind == QLatin1String("Room") ? s.RoomId : s.TutorId;
+    return CellText::IsTimetableKind(kind) && owner == ownerId;
+}
+
+// The window goes at once from the open titles, and its frame gives up its title, so that
+// the late report of its destruction cannot take the entry of a window opened since.
+void CloseView(CSkedraView* view)
+{
+    CSkedraApp& app = CSkedraApp::Get();
+    app.m_arrOpenTitles.removeIf([view](const CViewListItem& item) { return item.m_pView == view; });
+    if (app.m_pActiveView == view) {
+        app.m_pActiveView = nullptr;
+        app.m_nTimetableId = 0;
+    }
+    if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(view)) {
+        frame->setWindowTitle(QString());
+        frame->close();
+    }
+}
+
+int CloseViewsWhere(const std::function<bool(const CSkedraView&)>& matches)
+{
+    int closed = 0;
+    for (CSkedraView* view : OpenViews()) {
+        if (matches(*view)) {
+            CloseView(view);
+            ++closed;
+        }
+    }
+    if (closed > 0)
+        TimetableHooks::CaptionChanged();
+    return closed;
 }
 
 }  // namespace
@@ -302,4 +353,47 @@ void CTimetableWindows::RedrawActiveGrid()
         view = CSkedraApp::Get().m_pActiveView.data();
     if (view)
         view->RedrawGrid();
+}
+
+int CTimetableWindows::CloseAllTimetableWindows()
+{
+    return CloseViewsWhere([](const CSkedraView&) { return true; });
+}
+
+int CTimetableWindows::CloseOwnerWindows(const QString& kind, int ownerId)
+{
+    return CloseViewsWhere([&](const CSkedraView& view) { return ShowsOwner(view, kind, ownerId); });
+}
+
+int CTimetableWindows::CloseWindowsTitled(const QString& title, const CSkedraView* keep)
+{
+    return CloseViewsWhere([&](const CSkedraView& view) {
+        return &view != keep && (view.GetDocument()->GetTitle() == title || FrameOf(&view)->windowTitle() == title);
+    });
+}
+
+int CTimetableWindows::RenameOwnerWindows(const QString& kind, int ownerId, const QString& newName)
+{
+    CSkedraApp& app = CSkedraApp::Get();
+    const QString title = CellText::WindowTitle(kind, newName);
+    int renamed = 0;
+    for (CSkedraView* view : OpenViews()) {
+        if (!ShowsOwner(*view, kind, ownerId))
+            continue;
+        view->m_settings.Name = newName;
+        view->m_strFileName = newName;
+        for (CViewListItem& item : app.m_arrOpenTitles)
+            if (item.m_pView == view)
+                item.m_strTitle = title;
+        view->GetDocument()->SetTitle(title);
+        FrameOf(view)->setWindowTitle(title);
+        if (CGridCellBase* heading = view->GetCell(0, 0)) {
+            heading->SetText(CellText::Heading(app.GetCollegeName(), kind, newName));
+            view->RedrawGrid();
+        }
+        ++renamed;
+    }
+    if (renamed > 0)
+        TimetableHooks::CaptionChanged();
+    return renamed;
 }

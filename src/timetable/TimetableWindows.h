@@ -63,4 +63,14 @@ public:
     static CGridCellBase* GetActiveCell(int row, int column);   // null when there is none
     static bool IsCellSelected(int row, int column);
     static void RedrawActiveGrid();
+
+    // --- windows that follow a change of the stored timetables (each returns the windows changed) ---
+    // Closes every timetable and report window: all timetables are gone.
+    static int CloseAllTimetableWindows();
+    // Closes the windows of the owner's timetable (kind "Class", "Room" or "Tutor").
+    static int CloseOwnerWindows(const QString& kind, int ownerId);
+    // Closes every window with this title but `keep`: one left on a timetable that is gone.
+    static int CloseWindowsTitled(const QString& title, const CSkedraView* keep);
+    // The owner's open window takes the owner's new name: its title, heading and settings.
+    static int RenameOwnerWindows(const QString& kind, int ownerId, const QString& newName);
 };

@@ -1,5 +1,6 @@
 #include "wizards/CustomDaysDlg.h"
 
+#include "app/NameCheck.h"
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
@@ -56,6 +57,10 @@ void CCustomDaysDlg::OnAddDay()
     const QString day = m_comboDay->currentText();
     if (day.isEmpty())
         Say(QStringLiteral("Please Enter a day name and then try again"), this);
+    else if (HasControlChar(day))
+        Say(ControlCharMessage(), this);
+    else if (CustomGroupLayout::Holds(*m_listDays, day))
+        Say(QStringLiteral("This day is already in the list"), this);   // two rows of one title share their cells
     else
         m_listDays->addItem(day);
     m_comboDay->setFocus();
@@ -73,6 +78,11 @@ bool CCustomDaysDlg::StoreGroup()
     m_strGroupTitle = m_editTitle->text();
     if (m_strGroupTitle.isEmpty()) {
         Say(QStringLiteral("Enter Title"), this);
+        m_editTitle->setFocus();
+        return false;
+    }
+    if (HasControlChar(m_strGroupTitle)) {
+        Say(ControlCharMessage(), this);
         m_editTitle->setFocus();
         return false;
     }

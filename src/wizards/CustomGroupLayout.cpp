@@ -60,6 +60,14 @@ void CustomGroupLayout::Say(const QString& text, QWidget* owner)
     Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, owner);
 }
 
+bool CustomGroupLayout::Holds(const QListWidget& list, const QString& text)
+{
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->text() == text)
+            return true;
+    return false;
+}
+
 void CustomGroupLayout::RemoveSelected(QListWidget& list, QWidget* owner)
 {
     const int row = ListSearch::SelectedRow(list);

@@ -25,6 +25,8 @@ public:
     // and Cancel under everything.
     void FillGroup(QGroupBox* group, QWidget* entry, const QString& listCaption, QListWidget* list);
     QPushButton* AddButton() const { return m_pAdd; }
+    // Whether the list already holds exactly this text (day and period titles compare exactly).
+    static bool Holds(const QListWidget& list, const QString& text);
     // Remove: deletes the selected entry, or says that none is selected.
     static void RemoveSelected(QListWidget& list, QWidget* owner);
     // OK: closes the dialog once store() says the group is stored; a failure is shown and

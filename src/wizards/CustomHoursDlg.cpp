@@ -76,6 +76,11 @@ void CCustomHoursDlg::OnAddHour()
         Say(QStringLiteral("Please Select an Hour and then try again"), this);
         return;
     }
+    // A time listed twice would give two periods of one title, which share their cells.
+    if (CustomGroupLayout::Holds(*m_listHours, time)) {
+        Say(QStringLiteral("This hour is already in the list"), this);
+        return;
+    }
     m_listHours->addItem(time);
     m_pickerHour->setFocus();
 }

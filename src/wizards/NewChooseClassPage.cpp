@@ -80,6 +80,14 @@ void CNewChooseClassPage::FillItemCombo()
     } catch (...) {
         Refuse(QStringLiteral("Error occur while filling Combobox"), this);
     }
+    // "Create New..." is selected again: its name box is ready for typing at once.
+    FollowSelection();
+}
+
+void CNewChooseClassPage::FollowSelection()
+{
+    m_bCreateNew = m_comboItem->currentIndex() >= 0 && m_comboItem->currentText() == kCreateNew;
+    m_editNewName->setEnabled(m_bCreateNew);
 }
 
 void CNewChooseClassPage::OnSelChangeItem()
@@ -88,8 +96,7 @@ void CNewChooseClassPage::OnSelChangeItem()
         Refuse(QStringLiteral("Nothing Selected"), this);
         return;
     }
-    m_bCreateNew = m_comboItem->currentText() == kCreateNew;
-    m_editNewName->setEnabled(m_bCreateNew);
+    FollowSelection();
     if (m_bCreateNew)
         m_editNewName->setFocus();
 }
@@ -99,6 +106,8 @@ bool CNewChooseClassPage::OnSetActive()
     GetSheet()->SetWizardButtons(CPropertySheet::kWizBack | CPropertySheet::kWizNext);
     SetHeading(m_lblHeading, QStringLiteral("Please select the Item for which timetable is to be created"));
     FillItemCombo();
+    if (m_bCreateNew)
+        m_editNewName->setFocus();
     return CNewWizardPage::OnSetActive();
 }
 
@@ -167,6 +176,11 @@ bool CNewChooseClassPage::CreateOwner(QString& name)
 {
     if (name.isEmpty()) {
         Refuse(QStringLiteral("Enter a new %1 Name").arg(m_strItemType), this);
+        m_editNewName->setFocus();
+        return false;
+    }
+    if (HasControlChar(name)) {
+        Refuse(ControlCharMessage(), this);
         m_editNewName->setFocus();
         return false;
     }

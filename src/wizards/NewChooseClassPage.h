@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The new-name mode and its box follow the selected entry.
+    void FollowSelection();
     bool CheckOwner();
     bool CreateOwner(QString& name);
     void RefillItemBarList();

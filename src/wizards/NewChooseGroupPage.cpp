@@ -71,11 +71,9 @@ void CNewChooseGroupPage::SetDefaultName(const QString& name) const
 
 void CNewChooseGroupPage::AddCustomGroup(const QString& title)
 {
-    const QList<QListWidgetItem*> selected = m_listGroups->selectedItems();
-    ListSearch::InsertSorted(*m_listGroups, title);
-    // An insert into an empty list may make the new entry current; it stays unselected.
-    if (selected.isEmpty())
-        m_listGroups->clearSelection();
+    // The user made the group to use it: it is the chosen entry.
+    const int row = ListSearch::InsertSorted(*m_listGroups, title);
+    m_listGroups->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
 bool CNewChooseGroupPage::OnSetActive()
@@ -88,7 +86,7 @@ bool CNewChooseGroupPage::OnSetActive()
 int CNewChooseGroupPage::OnWizardNext()
 {
     m_bForward = 1;
-    if (m_listGroups->count() > 0)
+    if (HasSelection())
         ChooseSelectedGroup();
     return CNewWizardPage::OnWizardNext();
 }
@@ -110,6 +108,11 @@ void CNewChooseGroupPage::ChooseSelectedGroup()
     }
 }
 
+bool CNewChooseGroupPage::HasSelection() const
+{
+    return ListSearch::SelectedRow(*m_listGroups) >= 0;
+}
+
 int CNewChooseGroupPage::OnWizardBack()
 {
     m_bForward = 0;
@@ -118,7 +121,8 @@ int CNewChooseGroupPage::OnWizardBack()
 
 bool CNewChooseGroupPage::OnKillActive()
 {
-    if (m_bForward == 1 && m_listGroups->count() == 0) {
+    // Entries but none selected would leave the previous group (or none) as the choice.
+    if (m_bForward == 1 && !HasSelection()) {
         Platform::Message(QString::fromLatin1(m_texts.emptyMessage), Platform::Icon::None, Platform::Buttons::Ok, this);
         return false;
     }

@@ -14,7 +14,7 @@ struct GroupPageTexts {
     const char* heading;
     const char* table;          // the group table, e.g. QX_TT_DOW_TEMPLATE_TB
     const char* profileEntry;   // remembered name in "DefaultSettings"
-    const char* emptyMessage;   // Next with an empty list
+    const char* emptyMessage;   // Next with an empty list or no group selected
 };
 
 class CNewChooseGroupPage : public CNewWizardPage {
@@ -39,13 +39,14 @@ protected:
     void FillGroups();
     QString GetDefaultName() const;
     void SetDefaultName(const QString& name) const;
-    // Adds a group made with the Custom dialog in its sorted place, unselected.
+    // Adds a group made with the Custom dialog in its sorted place, and selects it.
     void AddCustomGroup(const QString& title);
     // The chosen group goes to the application's record.
     virtual void StoreGroupId(int id) = 0;
     virtual void OnCustom() = 0;
 
 private:
+    bool HasSelection() const;
     void ChooseSelectedGroup();
 
     GroupPageTexts m_texts;

@@ -8,6 +8,7 @@
 #include "mainframe/MainFrame.h"
 #include "mainframe/ViewManager.h"
 #include "platform/PlatformServices.h"
+#include "timetable/CellText.h"
 #include "timetable/ItemBar.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableHooks.h"
@@ -85,8 +86,12 @@ void CTimetableCreation::CreateFromChoices()
         view->SetViewSettings(settings);
     const TimetableTitles titles = BuildTitles();
     TimetableHooks::ShowItemBarSections(m_strViewBy);
-    if (view)
+    if (view) {
+        // The owner has no timetable yet, so a window of that title is left on one that is
+        // gone: it must not stand in for the new timetable.
+        CTimetableWindows::CloseWindowsTitled(CellText::WindowTitle(m_strViewBy, m_strTimetableName), view);
         CTimetableWindows::OpenTimetableWindow(titles);
+    }
     CreateTimetableView(settings);
     app.m_nTimetableId = m_nNewViewId;
     if (app.m_Settings.m_Preferences.m_bLoadTimetableList == 1)

@@ -68,3 +68,15 @@ TEST(NameCheck, SpecialCharacters)
     EXPECT_TRUE(IsDigitChar('0'));
     EXPECT_FALSE(IsDigitChar(QChar(0x0663))) << "only ASCII digits";
 }
+
+TEST(NameCheck, ControlCharacters)
+{
+    struct Case { QString name; bool control; };
+    const Case cases[] = {
+        {"Form 1", false}, {"", false}, {QString::fromUtf8("Salle Öst – 東"), false}, {"O'Hara", false},
+        {"A\tB", true}, {"A\rB", true}, {"A\nB", true}, {QString(QChar(0x01)), true},
+        {QStringLiteral("Lab") + QChar(0x1F), true}, {QString(QChar(0x7F)), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HasControlChar(c.name), c.control) << c.name.toStdString();
+}

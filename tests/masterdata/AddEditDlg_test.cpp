@@ -1,6 +1,7 @@
 #include "masterdata/AddEditDlg.h"
 
 #include "masterdata/MasterDataWorld.h"
+#include "masterdata/MasterNames.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 using namespace masterdata_test;
 
 namespace {
+
+const char* const kControlCharMessage = "A name may not contain a tab, a line break or any other control character";
 
 class AddEditDlgTest : public MasterDataWorld {
 protected:
@@ -65,6 +68,8 @@ TEST_F(AddEditDlgTest, RefusalsKeepTheDialogOpenAndWriteNothing)
         {"existing edit", CAddEditDlg::kEditSubject, "Maths", "Art", " Subject Already Exists", false},
         {"unchanged edit", CAddEditDlg::kEditClass, "1A", "1A", " Class Already Exists", false},
         {"old name gone", CAddEditDlg::kEditClass, "3C", "4D", "The Class Does not Exist", false},
+        {"tab in an add", CAddEditDlg::kAddClass, "", "4\tD", kControlCharMessage, true},
+        {"line break in an edit", CAddEditDlg::kEditRoom, "Lab", "Lab\nTwo", kControlCharMessage, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,13 +95,19 @@ TEST_F(AddEditDlgTest, AddingStoresTheNameAsTypedApostrophesAndAll)
     EXPECT_EQ(dlg->m_strName, "children's art");
 }
 
-TEST_F(AddEditDlgTest, RenamingAClassRenamesItsTimetablesOfTheOldName)
+TEST_F(AddEditDlgTest, RenamingAClassRenamesItsOwnTimetableAndAcceptsAChangeOfCase)
 {
-    const int named1A = AddTimetable("Class", "1A", "ClassID", class1A);
+    const int roomNamed1A = AddTimetable("Room", "1A", "RoomID", roomHall);
     Confirm(CAddEditDlg::kEditClass, "1A", "1 Alpha");
     EXPECT_TRUE(Accepted());
     EXPECT_EQ(Count(QStringLiteral("QX_TT_CLASS_TB where ID=%1 and Name='1 Alpha'").arg(class1A)), 1);
-    EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1 and Name='1 Alpha'").arg(named1A)), 1);
+    EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1 and Name='1 Alpha'").arg(classTt)), 1);
+    EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1 and Name='1A'").arg(roomNamed1A)), 1);
+
+    Confirm(CAddEditDlg::kEditClass, "1 Alpha", "1 ALPHA");
+    EXPECT_TRUE(Accepted());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(MasterNames::NameOf(ItemBarSection::Class, class1A), "1 ALPHA");
 }
 
 TEST_F(AddEditDlgTest, ADatabaseFailureIsShownAndTheDialogStaysOpen)

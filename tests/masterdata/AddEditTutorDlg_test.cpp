@@ -13,6 +13,8 @@ using namespace masterdata_test;
 
 namespace {
 
+const char* const kControlCharMessage = "A name may not contain a tab, a line break or any other control character";
+
 class AddEditTutorDlgTest : public MasterDataWorld {
 protected:
     void SetUp() override
@@ -111,6 +113,8 @@ TEST_F(AddEditTutorDlgTest, RefusedNamesKeepTheDialogOpenAndWriteNothing)
         {"", CAddEditTutorDlg::kAddTutor, "Please Enter Tutor Name", ""},
         {"SMITH", CAddEditTutorDlg::kAddTutor, "Tutor already exists", "SMITH"},
         {"jones", CAddEditTutorDlg::kEditTutor, "Tutor already exists", "jones"},
+        {"Ann\tLee", CAddEditTutorDlg::kAddTutor, kControlCharMessage, "Ann\tLee"},
+        {"Smith\r\n", CAddEditTutorDlg::kEditTutor, kControlCharMessage, "Smith\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -395,15 +395,17 @@ TEST_F(DefaultSettingsTest, EachElementKeepsTheFontChosenForIt)
     EXPECT_TRUE(page->IsModified());
 }
 
-TEST_F(DefaultSettingsTest, AStoredFontNotInTheListIsShownAsNoneAndAppliedAsEmpty)
+TEST_F(DefaultSettingsTest, AStoredFontNotInTheListIsShownAsNoneAndKeptOnOk)
 {
     Style(kRowHeaderElement).m_strFont = QStringLiteral("Comic Sans MS");
     const ElementStyle title = Style(kTitleElement);
     OpenSheet();
     ShowPreferenceTab();
     EXPECT_EQ(Preference()->m_cboFont->currentIndex(), -1);
+    UserPicks(Preference()->m_cboSize, QStringLiteral("12"));   // another field of the element changes
     ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
-    EXPECT_EQ(Style(kRowHeaderElement).m_strFont, QString());
+    EXPECT_EQ(Style(kRowHeaderElement).m_strFont, QStringLiteral("Comic Sans MS"));
+    EXPECT_EQ(Style(kRowHeaderElement).m_nSize, 12);
     // The title element is not offered and keeps its values.
     EXPECT_EQ(Style(kTitleElement).m_strFont, title.m_strFont);
     EXPECT_EQ(Style(kTitleElement).m_nSize, title.m_nSize);

@@ -121,13 +121,11 @@ TEST_F(DeleteOldDataTest, AFailureOnTheThirdTableLeavesWhatRanBeforeDoneAndStill
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-// The command as the main window runs it: the icon list is filled again, open windows stay.
+// The command as the main window runs it: the icon list is filled again.
 class DeleteOldDataCommandTest : public FrameFixture {};
 
-TEST_F(DeleteOldDataCommandTest, OkEmptiesTheIconListAndLeavesOpenWindowsOpen)
+TEST_F(DeleteOldDataCommandTest, OkEmptiesTheIconList)
 {
-    CSkedraView* view = Open("Form 1", "Class", 2);
-    ASSERT_TRUE(view);
     CTimeTableListCtrl* icons = frame->m_wndMDIClient->TimetableList();
     ASSERT_TRUE(icons);
     ASSERT_EQ(icons->count(), 3);
@@ -142,7 +140,6 @@ TEST_F(DeleteOldDataCommandTest, OkEmptiesTheIconListAndLeavesOpenWindowsOpen)
     EXPECT_EQ(fake.LastText(), QStringLiteral("Deleted Successfully..."));
     EXPECT_EQ(icons->count(), 0);
     EXPECT_TRUE(app->m_arrTimetables.isEmpty());
-    EXPECT_EQ(frame->m_wndMDIClient->subWindowList().size(), 1);
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 0);
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_CLASS_TB where Name = 'Form 1'")), 1);
 

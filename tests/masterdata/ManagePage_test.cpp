@@ -167,8 +167,8 @@ TEST_F(ManagePageTest, AddingANameRefreshesThePageAndTheItemBarAndMarksThePageCh
 
 TEST_F(ManagePageTest, EditingANameWithAnApostropheRenamesItEverywhere)
 {
-    AddNamed("QX_TT_CLASS_TB", "O'Hara's");
-    const int tt = AddTimetable("Class", "O'Hara's", "ClassID", class2B);
+    const int ohara = AddNamed("QX_TT_CLASS_TB", "O'Hara's");
+    const int tt = AddTimetable("Class", "O'Hara's", "ClassID", ohara);
     CTimetableWindows::LoadTimetableList();
     Show(ItemBarSection::Class);
     page->m_lstNames->setCurrentRow(2);
@@ -214,10 +214,9 @@ TEST_F(ManagePageTest, DeleteAsksFirstAndANoChangesNothing)
     EXPECT_EQ(Count("QX_TT_SUBJECT_TB"), 3);
 }
 
-TEST_F(ManagePageTest, AnOwnerThatGivesATimetableItsNameIsNotDeleted)
+TEST_F(ManagePageTest, OnlyTheOwnersOwnTimetableStopsItsDelete)
 {
-    AddTimetable("Class", "1A", "ClassID", class2B);
-    AddTimetable("Room", "Smith", "RoomID", roomHall);   // any kind of timetable counts
+    // Each owner's own timetable carries another name; each refusal comes after the question.
     struct Case {
         ItemBarSection kind;
         const char* name;
@@ -232,6 +231,8 @@ TEST_F(ManagePageTest, AnOwnerThatGivesATimetableItsNameIsNotDeleted)
         {ItemBarSection::Tutor, "Smith", "Are you sure you want to delete this Tutor",
          "Timetable for this tutor already exists.Please delete the timetable and then delete tutor"},
     };
+    db.Exec(QStringLiteral("update QX_TT_TIMETABLEVIEW_TB set Name='Renamed since'"));
+    const int timetables = Count("QX_TT_TIMETABLEVIEW_TB");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fake.Clear();
@@ -245,45 +246,51 @@ TEST_F(ManagePageTest, AnOwnerThatGivesATimetableItsNameIsNotDeleted)
         EXPECT_EQ(Names(page->m_lstNames), before);
         EXPECT_NE(MasterNames::FindId(c.kind, c.name), -1);
     }
+    EXPECT_EQ(Count("QX_TT_TIMETABLEVIEW_TB"), timetables);
 }
 
-TEST_F(ManagePageTest, DeletingAClassTakesItsTimetableAndBookingsButLeavesTheIconsUntilTheNextRebuild)
+TEST_F(ManagePageTest, ATimetableOfAnotherOwnerThatSharesTheNameDoesNotStopTheDelete)
+{
+    struct Case {
+        ItemBarSection kind;
+        const char* name;
+        int timetable;   // another owner's, carrying the name
+    };
+    const Case cases[] = {
+        {ItemBarSection::Class, "2B", AddTimetable("Room", "2B", "RoomID", roomHall)},
+        {ItemBarSection::Tutor, "Jones", AddTimetable("Class", "Jones", "ClassID", class1A)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        Show(c.kind);
+        page->m_lstNames->setCurrentRow(Names(page->m_lstNames).indexOf(c.name));
+        fake.answers.push_back(Answer::Yes);
+        page->DeleteButton()->click();
+        EXPECT_EQ(fake.messages.size(), 1) << fake.LastText().toStdString();
+        EXPECT_EQ(MasterNames::FindId(c.kind, c.name), -1);
+        EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1").arg(c.timetable)), 1);
+        EXPECT_EQ(TitleRows(c.timetable), 4);
+    }
+}
+
+TEST_F(ManagePageTest, DeletingAClassWithoutATimetableTakesItsBookingsButLeavesTheIcons)
 {
     const int listedBefore = app->m_arrTimetables.size();
     Show(ItemBarSection::Class);
+    page->m_lstNames->setCurrentRow(Names(page->m_lstNames).indexOf("2B"));
     fake.answers.push_back(Answer::Yes);
     page->DeleteButton()->click();
 
     EXPECT_EQ(fake.Texts(), QStringList({"Are you sure want to delete this Class"}));
-    EXPECT_EQ(Names(page->m_lstNames), QStringList({"2B"}));
-    EXPECT_EQ(Selected(), "2B");
-    EXPECT_EQ(Names(BarList(ItemBarSection::Class)), QStringList({"2B"}));
+    EXPECT_EQ(Names(page->m_lstNames), QStringList({"1A"}));
+    EXPECT_EQ(Selected(), "1A");
+    EXPECT_EQ(Names(BarList(ItemBarSection::Class)), QStringList({"1A"}));
     EXPECT_TRUE(page->IsModified());
-    EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1").arg(classTt)), 0);
-    EXPECT_EQ(TitleRows(classTt), 0);
-    EXPECT_EQ(Count(QStringLiteral("QX_TT_SLOT_TB where ClassID=%1").arg(class1A)), 0);
+    EXPECT_EQ(Count(QStringLiteral("QX_TT_SLOT_TB where ClassID=%1").arg(class2B)), 0);
+    EXPECT_EQ(Count("QX_TT_SLOT_TB"), 2);
+    EXPECT_EQ(Count("QX_TT_TIMETABLEVIEW_TB"), 3);
     EXPECT_EQ(app->m_arrTimetables.size(), listedBefore);
-}
-
-TEST_F(ManagePageTest, DeletingARoomWithATimetableOfItsOwnReportsItBeforeTheRoomGoes)
-{
-    const int hallTt = AddTimetable("Room", "Main Hall", "RoomID", roomHall);
-    Show(ItemBarSection::Room);
-    ASSERT_EQ(Selected(), "Hall");
-    fake.answers.push_back(Answer::Yes);
-    bool roomThereAtReport = false;
-    fake.onMessage = [&](const Platform::MessageRequest& request) {
-        if (request.text == "Record deleted from Tables")
-            roomThereAtReport = Count(QStringLiteral("QX_TT_ROOM_TB where ID=%1").arg(roomHall)) == 1;
-    };
-    page->DeleteButton()->click();
-
-    EXPECT_EQ(fake.Texts(), QStringList({"Are you sure want to delete this Room", "Record deleted from Tables"}));
-    EXPECT_EQ(fake.messages.last().owner, page.get());
-    EXPECT_TRUE(roomThereAtReport);
-    EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1").arg(hallTt)), 0);
-    EXPECT_EQ(Count(QStringLiteral("QX_TT_SLOT_TB where RoomID=1")), 1);
-    EXPECT_EQ(Names(page->m_lstNames), QStringList({"Lab"}));
 }
 
 TEST_F(ManagePageTest, DeletingASubjectOrATutorKeepsEveryBookingWithThePlaceholder)
@@ -315,7 +322,6 @@ TEST_F(ManagePageTest, DeletingASubjectOrATutorKeepsEveryBookingWithThePlacehold
 TEST_F(ManagePageTest, NamesWithQuotesAndPercentSignsAreDeletedLikeAnyOther)
 {
     const int odd = AddNamed("QX_TT_CLASS_TB", "50% O'Hara's %s");
-    AddTimetable("Class", "Odd Form", "ClassID", odd);
     AddSlot(maths, odd, jones, roomHall, "09:00", "Tuesday");
     Show(ItemBarSection::Class);
     page->m_lstNames->setCurrentRow(Names(page->m_lstNames).indexOf("50% O'Hara's %s"));
@@ -326,7 +332,6 @@ TEST_F(ManagePageTest, NamesWithQuotesAndPercentSignsAreDeletedLikeAnyOther)
     EXPECT_EQ(Names(page->m_lstNames), QStringList({"1A", "2B"}));
     EXPECT_EQ(Count(QStringLiteral("QX_TT_CLASS_TB where ID=%1").arg(odd)), 0);
     EXPECT_EQ(Count(QStringLiteral("QX_TT_SLOT_TB where ClassID=%1").arg(odd)), 0);
-    EXPECT_EQ(Count("QX_TT_TIMETABLEVIEW_TB where Name='Odd Form'"), 0);
     EXPECT_EQ(Count("QX_TT_SLOT_TB"), 3);
 }
 

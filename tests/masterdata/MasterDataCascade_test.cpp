@@ -110,14 +110,4 @@ TEST_F(MasterDataCascadeTest, ThePlaceholderRowIsNeverDeleted)
         EXPECT_EQ(Count(QStringLiteral("%1 where ID=1").arg(table)), 1) << table;
 }
 
-TEST_F(MasterDataCascadeTest, ATimetableIsFoundByItsNameWhateverItsKindAndQuotesAreSafe)
-{
-    AddTimetable("Tutor", "O'Brien", "TutorID", jones);
-    EXPECT_TRUE(MasterDataCascade::HasTimetableNamed("Lab"));
-    EXPECT_TRUE(MasterDataCascade::HasTimetableNamed("form one")) << "names compare as the database compares them";
-    EXPECT_TRUE(MasterDataCascade::HasTimetableNamed("O'Brien"));
-    EXPECT_FALSE(MasterDataCascade::HasTimetableNamed("1A"));
-    EXPECT_FALSE(MasterDataCascade::HasTimetableNamed("x' or '1'='1"));
-}
-
 }  // namespace

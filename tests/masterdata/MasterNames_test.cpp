@@ -53,19 +53,44 @@ TEST_F(MasterNamesTest, AddingRefusesANameTheTableHoldsAndKeepsApostrophes)
     EXPECT_EQ(MasterNames::FindId(ItemBarSection::Subject, "Drama"), -1);
 }
 
-TEST_F(MasterNamesTest, RenamingAClassOrRoomRenamesEveryTimetableOfTheOldName)
+TEST_F(MasterNamesTest, RenamingAClassOrRoomRenamesOnlyItsOwnTimetable)
 {
     const int tutorNamedLab = AddTimetable("Tutor", "Lab", "TutorID", jones);
+    const int otherClassNamedLab = AddTimetable("Class", "Lab", "ClassID", class2B);
     EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Room, "Lab", "Science Lab"), Result::Done);
     EXPECT_EQ(MasterNames::FindId(ItemBarSection::Room, "Science Lab"), roomLab);
     EXPECT_EQ(TimetableName(roomTt), "Science Lab");
-    EXPECT_EQ(TimetableName(tutorNamedLab), "Science Lab") << "whatever its kind";
+    EXPECT_EQ(TimetableName(tutorNamedLab), "Lab") << "another kind's timetable keeps its name";
+    EXPECT_EQ(TimetableName(otherClassNamedLab), "Lab");
+
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Class, "1A", "1 Alpha"), Result::Done);
+    EXPECT_EQ(TimetableName(classTt), "1 Alpha") << "found by its owner, whatever it was named";
 
     // A subject's rename leaves a timetable that only shares its name alone.
     AddNamed("QX_TT_SUBJECT_TB", "Form One Studies");
-    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Maths", "Form One"), Result::Done);
-    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Form One", "Mathematics"), Result::Done);
-    EXPECT_EQ(TimetableName(classTt), "Form One");
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Maths", "1 Alpha Maths"), Result::Done);
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Art", "Lab"), Result::Done);
+    EXPECT_EQ(TimetableName(tutorNamedLab), "Lab");
+}
+
+TEST_F(MasterNamesTest, ANameThatChangesOnlyInLetterCaseIsRenamed)
+{
+    struct Case {
+        ItemBarSection kind;
+        const char* oldName;
+        const char* newName;
+        int id;
+    };
+    const Case cases[] = {
+        {ItemBarSection::Class, "1A", "1a", class1A},
+        {ItemBarSection::Room, "Lab", "LAB", roomLab},
+        {ItemBarSection::Subject, "Maths", "maths", maths},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MasterNames::RenameName(c.kind, c.oldName, c.newName), Result::Done) << c.oldName;
+        EXPECT_EQ(MasterNames::NameOf(c.kind, c.id), c.newName);
+    }
+    EXPECT_EQ(TimetableName(roomTt), "LAB");
 }
 
 TEST_F(MasterNamesTest, RenamingRefusesATakenNameOrAMissingOneAndWritesNothing)

@@ -1,6 +1,7 @@
 // Every text box whose text reaches the database, given texts that break careless code:
 // each text is stored and shown exactly as entered (or in the written form the box
 // promises), or refused with the box's own message; no other row of the database changes.
+// A name never holds a control character: the boxes that store names refuse one.
 #include "app/NameCheck.h"
 #include "masterdata/AddEditDlg.h"
 #include "app/FolderBrowser.h"
@@ -75,6 +76,15 @@ struct Outcome {
     QString expected;
     QStringList refusals;
 };
+
+// A box that stores a name refuses one holding a control character, with its own message.
+Outcome NameOutcome(const QString& typed, QString expected, QStringList refusals = {})
+{
+    if (HasControlChar(typed))
+        expected.clear();
+    refusals << ControlCharMessage();
+    return Outcome{expected, refusals};
+}
 
 class HostileText : public AppFixture {
 protected:
@@ -179,7 +189,7 @@ void HostileText::ItemBarEdits(const QList<Hostile>& texts)
             [&](const QString& text) {
                 s.edit->setText(text);
                 Enter(s.edit);
-                return Outcome{text.trimmed(), {}};
+                return NameOutcome(text, text.trimmed());
             },
             [&] {
                 const QString last = s.list->count() ? s.list->item(s.list->count() - 1)->text() : QString();
@@ -214,7 +224,7 @@ void HostileText::NewOwnerEntry(const QList<Hostile>& texts)
                 QString expected = text;
                 if (k.written && !NormalizeName(expected, true, true))
                     expected.clear();
-                return Outcome{expected, {QStringLiteral("Please Enter a Valid Name")}};
+                return NameOutcome(text, expected, {QStringLiteral("Please Enter a Valid Name")});
             },
             [&] { return page.m_comboItem->itemText(page.m_comboItem->count() - 1); });
     }
@@ -232,7 +242,7 @@ void HostileText::DayGroupTitle(const QList<Hostile>& texts)
             dlg.OnAddDay();
             dlg.accept();
             dlg.show();
-            return Outcome{text, {}};
+            return NameOutcome(text, text);
         },
         [] {
             // As the creation wizard's day page lists the groups.
@@ -274,7 +284,7 @@ void HostileText::NameDialog(const QList<Hostile>& texts)
                 dlg.m_editName->setText(text);
                 dlg.OkButton()->click();
                 stored = dlg.m_strName;
-                return Outcome{text, {}};
+                return NameOutcome(text, text);
             },
             [&] { return stored; }, undo);
     }
@@ -293,7 +303,7 @@ void HostileText::TutorDialog(const QList<Hostile>& texts)
             QString expected = text;
             if (!NormalizeName(expected, true, true))
                 expected.clear();
-            return Outcome{expected, {QStringLiteral("Please Enter a Valid Name.")}};
+            return NameOutcome(text, expected, {QStringLiteral("Please Enter a Valid Name.")});
         },
         // The manage page lists the tutor under the name read back by its ID.
         [&] { return MasterNames::NameOf(ItemBarSection::Tutor, db.Scalar("select max(ID) from QX_TT_TUTOR_TB").toInt()); },

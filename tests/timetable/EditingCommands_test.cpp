@@ -285,12 +285,38 @@ TEST_F(EditingCommandsTest, ClearErasesTheOwnersRowsOfTheSelectedCells)
     EXPECT_EQ(SlotCount(), 1);
 }
 
-TEST_F(EditingCommandsTest, ClearAndDeleteRefuseAnOwnerWhoseNameIsGone)
+TEST_F(EditingCommandsTest, ClearAndDeleteFindTheOwnerByIdNotByName)
 {
     CSkedraView* view = OpenClass1A();
     ASSERT_NE(view, nullptr);
     Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
-    db.Exec(QStringLiteral("UPDATE QX_TT_CLASS_TB SET Name = '1A renamed' WHERE ID = %1").arg(class1A));
+    // The timetable carries another class's name (left so by an old rename): 1B's own
+    // booking at the same time must survive, and 1A's goes.
+    db.Exec(QStringLiteral("UPDATE QX_TT_TIMETABLEVIEW_TB SET Name = '1B' WHERE ID = %1").arg(classTt));
+    db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (ClassID, StartTime, DOW, SpecialID) "
+                           "VALUES (%1, '09:00', 'Monday', 5)").arg(class1B));
+    const QString classOneB = SlotAt("ClassID", class1B, kPeriods[0], kDays[0]);
+
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    CEditingCommands::OnEditClear();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(ClassSlot(0, 0), QString());
+    EXPECT_EQ(SlotAt("ClassID", class1B, kPeriods[0], kDays[0]), classOneB);
+
+    Book(Row(1), Col(1), QStringLiteral("Jones"), QStringLiteral("Art"), QStringLiteral("R2"));
+    AnswerYes();
+    CEditingCommands::OnDeleteTimetable();
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt)), 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB WHERE ClassID = %1").arg(class1A)), 0);
+    EXPECT_EQ(SlotAt("ClassID", class1B, kPeriods[0], kDays[0]), classOneB);
+}
+
+TEST_F(EditingCommandsTest, ClearAndDeleteRefuseATimetableWhoseOwnerIsGone)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_CLASS_TB WHERE ID = %1").arg(class1A));
 
     Select(view, Row(0), Col(0), Row(0), Col(0));
     CEditingCommands::OnEditClear();

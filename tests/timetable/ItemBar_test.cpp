@@ -123,6 +123,20 @@ TEST_F(ItemBarTest, EnterInAnEditBoxAddsTheTrimmedNameOnce)
     }
 }
 
+TEST_F(ItemBarTest, APastedNameWithAControlCharacterIsRefused)
+{
+    for (const QString& pasted : {QStringLiteral("Form\t2"), QStringLiteral("Form\n2"), QStringLiteral("Form\x01")}) {
+        fake.Clear();
+        bar->m_editClass->setFocus();
+        bar->m_editClass->setText(pasted);   // typing cannot give a control character; pasting can
+        Enter(bar->m_editClass);
+        EXPECT_EQ(fake.Texts(), QStringList({QStringLiteral(
+                                    "A name may not contain a tab, a line break or any other control character")}));
+        EXPECT_EQ(Names(bar->m_listClass), QStringList({"Form 1"}));
+        EXPECT_EQ(db.Count("QX_TT_CLASS_TB"), 2);
+    }
+}
+
 TEST_F(ItemBarTest, AnAddedNameGetsTheTablesDefaultsAndOtherListsStay)
 {
     Type(bar->m_editClass, "Form 2");

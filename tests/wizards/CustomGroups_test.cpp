@@ -56,7 +56,7 @@ TEST_F(CustomGroups, DayGroupStoresItsDaysInTheOrderAdded)
 {
     CCustomDaysDlg dlg;
     dlg.show();
-    AddDays(dlg, {"WK 1 Mon", "WK 1 Tue", "WK 1 Mon", "Thursday"});
+    AddDays(dlg, {"WK 1 Mon", "WK 1 Tue", "Thursday"});
     dlg.m_editTitle->setText(QStringLiteral("Mike's 100% week"));
     dlg.accept();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
@@ -65,8 +65,8 @@ TEST_F(CustomGroups, DayGroupStoresItsDaysInTheOrderAdded)
     const int id = db.Scalar(QStringLiteral("Select ID from QX_TT_DOW_TEMPLATE_TB where Name = 'Mike''s 100% week'")).toInt();
     EXPECT_EQ(dlg.m_nNewGroupId, id);
     const QString items = QStringLiteral("Select * from QX_TT_DOW_TEMPLATE_ITEM_TB where DOWTemplateID = %1").arg(id);
-    EXPECT_EQ(Column(items, "Name"), QStringList({"WK 1 Mon", "WK 1 Tue", "WK 1 Mon", "Thursday"}));
-    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(Column(items, "Name"), QStringList({"WK 1 Mon", "WK 1 Tue", "Thursday"}));
+    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3"}));
 }
 
 TEST_F(CustomGroups, DayDialogRefusesWithItsMessagesAndStaysOpen)
@@ -90,6 +90,30 @@ TEST_F(CustomGroups, DayDialogRefusesWithItsMessagesAndStaysOpen)
         EXPECT_EQ(dlg.m_editTitle->text().isEmpty(), c.titleCleared || c.title.isEmpty()) << c.name;
         EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_TB")), 1) << c.name;
     }
+}
+
+// A day or time listed twice would give two rows or columns of one title, which share
+// their cells; a control character would break the title apart.
+TEST_F(CustomGroups, ADayOrTimeAlreadyListedAndControlCharactersAreRefused)
+{
+    const QString control = QStringLiteral("A name may not contain a tab, a line break or any other control character");
+    CCustomDaysDlg days;
+    days.show();
+    AddDays(days, {"WK 1 Mon", "WK 1 Tue", "WK 1 Mon", "WK 1\tWed", "Thursday"});
+    EXPECT_EQ(Entries(days.m_listDays), QStringList({"WK 1 Mon", "WK 1 Tue", "Thursday"}));
+    EXPECT_EQ(fake.Texts(), QStringList({"This day is already in the list", control}));
+    days.m_editTitle->setText(QStringLiteral("Week\r\nTwo"));
+    fake.Clear();
+    days.accept();
+    EXPECT_EQ(fake.Texts(), QStringList({control}));
+    EXPECT_TRUE(days.isVisible());
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_TB")), 0);
+
+    CCustomHoursDlg hours;
+    fake.Clear();
+    AddTimes(hours, {QTime(9, 0), QTime(10, 0), QTime(9, 0)});
+    EXPECT_EQ(Entries(hours.m_listHours), QStringList({"9:00:AM", "10:00:AM"}));
+    EXPECT_EQ(fake.Texts(), QStringList({"This hour is already in the list"}));
 }
 
 TEST_F(CustomGroups, AddAndRemoveSayWhatIsMissing)
@@ -141,20 +165,19 @@ TEST_F(CustomGroups, HourGroupMakesOnePeriodPerNeighbouringTimes)
     dlg.show();
     dlg.m_pickerStart->setTime(QTime(9, 0));
     dlg.m_pickerEnd->setTime(QTime(16, 30));
-    AddTimes(dlg, {QTime(9, 0), QTime(10, 0), QTime(11, 30), QTime(11, 30), QTime(9, 0)});
+    AddTimes(dlg, {QTime(9, 0), QTime(10, 0), QTime(11, 30), QTime(8, 45)});
     dlg.accept();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
     EXPECT_EQ(dlg.m_strGroupTitle, "9:00 AM to 4:30 PM");
     const int id = db.Scalar(QStringLiteral("Select ID from QX_TT_HOUR_TEMPLATE_TB where Name = '9:00 AM to 4:30 PM'")).toInt();
     const QString items = QStringLiteral("Select * from QX_TT_HOUR_TEMPLATE_ITEM_TB where HourTemplateID = %1").arg(id);
     const QStringList names = Column(items, "HourName");
-    EXPECT_EQ(names, QStringList({" 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM", " 11:30:AM - 11:30:AM",
-                                  " 11:30:AM - 9:00:AM"}));
-    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(names, QStringList({" 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM", " 11:30:AM - 8:45:AM"}));
+    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3"}));
     QList<int> minutes;
     for (const QString& name : names)
         minutes << PeriodDurationMinutes(name);
-    EXPECT_EQ(minutes, QList<int>({60, 90, 0, 570}));
+    EXPECT_EQ(minutes, QList<int>({60, 90, 555}));
 }
 
 TEST_F(CustomGroups, HourDialogRefusesAnEmptyListAndATakenTitle)

@@ -2,6 +2,7 @@
 #include "wizards/WizardWorld.h"
 
 #include "controls/grid/GridCtrl.h"
+#include "data/ProfileStore.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableWindows.h"
@@ -62,12 +63,6 @@ protected:
         }
         dlg->accept();
     }
-    static void Select(QListWidget* list, const QString& text)
-    {
-        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-        list->setCurrentItem(found.first());
-    }
     // What the user does in the wizard; the owner page may refuse, which ends the run with Cancel.
     void Drive(CNewTimeTableWizardSheet* sheet, const UserRun& run)
     {
@@ -81,9 +76,7 @@ protected:
         if (owner->m_comboItem->findText(run.owner) >= 0) {
             UserPicks(owner->m_comboItem, run.owner);
         } else {
-            owner->m_comboItem->setCurrentIndex(0);
-            FocusLeaves(owner->m_comboItem);
-            owner->m_editNewName->setText(run.owner);
+            owner->m_editNewName->setText(run.owner);   // "Create New..." is selected as the page shows
         }
         next();
         if (sheet->GetActivePage() == owner) {
@@ -92,14 +85,12 @@ protected:
         }
         if (run.defineGroups) {
             WhenModal(DefineDays);
-            sheet->DaysPage()->m_btnCustom->click();
-            Select(sheet->DaysPage()->m_listGroups, QStringLiteral("Week"));
+            sheet->DaysPage()->m_btnCustom->click();   // the new group is the chosen one
         }
         next();
         if (run.defineGroups) {
             WhenModal(DefineHours);
             sheet->HoursPage()->m_btnCustom->click();
-            Select(sheet->HoursPage()->m_listGroups, QStringLiteral("9:00 AM to 12:00 PM"));
         }
         next();
         sheet->PressButton(run.finish ? CPropertySheet::Button::Finish : CPropertySheet::Button::Cancel);
@@ -149,6 +140,9 @@ TEST_F(NewTimeTableCommand, ClassTutorAndRoomTimetablesFromAFreshDatabase)
     EXPECT_EQ(Column(QStringLiteral("Select * from QX_TT_XTITLE_TB where TimeTableViewID = %1").arg(roomTimetable), "Duration"),
               QStringList({"60", "90", "30"}));
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_YTITLE_TB")), 9);
+    EXPECT_EQ(GetProfileStore().GetString(QStringLiteral("DefaultSettings"), QStringLiteral("DefaultDays")), "Week");
+    EXPECT_EQ(GetProfileStore().GetString(QStringLiteral("DefaultSettings"), QStringLiteral("DefaultHours")),
+              "9:00 AM to 12:00 PM");
 }
 
 TEST_F(NewTimeTableCommand, ASecondTimetableForTheSameOwnerIsRefused)

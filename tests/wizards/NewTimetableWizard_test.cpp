@@ -21,6 +21,9 @@
 
 namespace {
 
+const QString kControlCharMessage =
+    QStringLiteral("A name may not contain a tab, a line break or any other control character");
+
 class NewTimetableWizard : public WizardWorld {
 protected:
     void TearDown() override
@@ -49,9 +52,8 @@ protected:
     void TypeNewOwner(const QString& name)
     {
         CNewChooseClassPage* page = sheet->OwnerPage();
-        page->m_comboItem->setCurrentIndex(0);
-        FocusLeaves(page->m_comboItem);   // the user's move from the list to the name edit
-        ASSERT_TRUE(page->m_editNewName->isEnabled());
+        ASSERT_EQ(page->m_comboItem->currentText(), "Create New...");
+        ASSERT_TRUE(page->m_editNewName->isEnabled()) << "ready for typing as the page shows";
         page->m_editNewName->setText(name);
     }
     QStringList Entries(const QListWidget* list) const
@@ -152,6 +154,8 @@ TEST_F(NewTimetableWizard, OwnerListStartsWithCreateNewAndSkipsThePlaceholder)
         shown << combo->itemText(i);
     EXPECT_EQ(shown, QStringList({"Create New...", "Zeta", "Alpha", "Mid"}));
     EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(sheet->OwnerPage()->m_editNewName->isEnabled()) << "\"Create New...\" is selected";
+    UserPicks(combo, QStringLiteral("Alpha"));
     EXPECT_FALSE(sheet->OwnerPage()->m_editNewName->isEnabled());
 }
 
@@ -181,6 +185,8 @@ TEST_F(NewTimetableWizard, NewOwnerEntryRefusesBadNamesWithTheirMessages)
         {"Tutor", "Ann-Lee", "Please Enter a Valid Name", false},
         {"Class", "form 1", "The Class Already Exists...Choose another Name", true},   // names match without case
         {"Tutor", "ann lee", "The Tutor Already Exists...Choose another Name", true},
+        {"Class", "Form\t2", kControlCharMessage, false},
+        {"Tutor", "Ann\nBrown", kControlCharMessage, false},
     };
     for (const Case& c : cases) {
         ToOwnerPage(QString::fromLatin1(c.kind));
@@ -234,7 +240,7 @@ TEST_F(NewTimetableWizard, ANewOwnerAppearsInTheItemBarAtOnce)
     app->m_pItemBar = nullptr;
 }
 
-TEST_F(NewTimetableWizard, ReturningToTheOwnerPageNeedsTheOwnerChosenAgain)
+TEST_F(NewTimetableWizard, ReturningToTheOwnerPageOffersANewNameAgain)
 {
     AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
     AddDayGroup(QStringLiteral("Week"), {"Mon"});
@@ -243,11 +249,18 @@ TEST_F(NewTimetableWizard, ReturningToTheOwnerPageNeedsTheOwnerChosenAgain)
     Next();
     ASSERT_EQ(sheet->GetActivePage(), sheet->DaysPage());
     Back();
-    EXPECT_EQ(sheet->OwnerPage()->m_comboItem->currentText(), "Create New...");
+    CNewChooseClassPage* page = sheet->OwnerPage();
+    EXPECT_EQ(page->m_comboItem->currentText(), "Create New...");
+    EXPECT_TRUE(page->m_editNewName->isEnabled());
     Next();
-    EXPECT_EQ(fake.LastText(), "No such item...choose another");
-    EXPECT_EQ(sheet->GetActivePage(), sheet->OwnerPage());
-    // Going back from here checks nothing.
+    EXPECT_EQ(fake.LastText(), "Enter a new Class Name");
+    EXPECT_EQ(sheet->GetActivePage(), page);
+    page->m_editNewName->setText(QStringLiteral("Form 2"));
+    Next();
+    EXPECT_EQ(sheet->GetActivePage(), sheet->DaysPage());
+    EXPECT_EQ(app->m_NewTimetable.m_strNewTimetableName, "Form 2");
+    // Going back from the owner page checks nothing.
+    Back();
     fake.Clear();
     Back();
     EXPECT_TRUE(fake.messages.isEmpty());
@@ -327,6 +340,26 @@ TEST_F(GroupPages, AnEmptyGroupListStopsNextEveryTimeAndRemembersNothing)
     }
 }
 
+TEST_F(GroupPages, NextWithEntriesButNoneSelectedRefusesAndStays)
+{
+    for (const GroupPageCase& c : kGroupPages) {
+        AddGroup(c, QStringLiteral("Week"));
+        if (!c.days)
+            AddDayGroup(QStringLiteral("Days"), {"Mon"});
+        GetProfileStore().WriteString(QStringLiteral("DefaultSettings"), QLatin1String(c.profileEntry), "Old");
+        ToGroupPage(c);
+        PageOf(c)->m_listGroups->clearSelection();
+        const int chosenBefore = c.days ? app->m_NewTimetable.m_nNewDayTemplateId : app->m_NewTimetable.m_nNewHourTemplateId;
+        fake.Clear();
+        Next();
+        EXPECT_EQ(fake.Texts(), QStringList({c.emptyMessage})) << c.name;
+        EXPECT_EQ(sheet->GetActivePage(), PageOf(c)) << c.name;
+        EXPECT_EQ(Remembered(c), "Old") << c.name;
+        EXPECT_EQ(c.days ? app->m_NewTimetable.m_nNewDayTemplateId : app->m_NewTimetable.m_nNewHourTemplateId,
+                  chosenBefore) << c.name;
+    }
+}
+
 TEST_F(GroupPages, RememberedNameIsSearchedFromTheSecondEntryThenFromTheTop)
 {
     struct Case { const char* remembered; const char* selected; };
@@ -386,7 +419,7 @@ TEST_F(NewTimetableWizard, FinishEndsTheWizardWithTheFinishResult)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 0) << "the wizard itself creates no timetable";
 }
 
-TEST_F(NewTimetableWizard, CustomGroupsAreListedInTheirSortedPlaceAndNotSelected)
+TEST_F(NewTimetableWizard, ACustomGroupIsListedInItsSortedPlaceAndSelected)
 {
     AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
     AddDayGroup(QStringLiteral("Alpha"), {"Mon"});
@@ -404,7 +437,8 @@ TEST_F(NewTimetableWizard, CustomGroupsAreListedInTheirSortedPlaceAndNotSelected
     });
     page->m_btnCustom->click();
     EXPECT_EQ(Entries(page->m_listGroups), QStringList({"Alpha", "Middle", "Zulu"}));
-    EXPECT_EQ(page->m_listGroups->selectedItems().first()->text(), "Alpha");
+    ASSERT_EQ(page->m_listGroups->selectedItems().size(), 1);
+    EXPECT_EQ(page->m_listGroups->selectedItems().first()->text(), "Middle");
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_ITEM_TB where Name = 'WK 1 Sun'")), 1);
 }
 

@@ -1,6 +1,8 @@
 // Creating a timetable from the wizard's choices: the stored rows and the new window.
 #include "wizards/WizardWorld.h"
 
+#include "mainframe/FrameFixture.h"
+
 #include "controls/grid/GridCtrl.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
@@ -174,6 +176,43 @@ TEST_F(TimetableCreation, IconListIsRefreshedOnlyWhenThePreferenceAsks)
         creation.CreateFromChoices();
         EXPECT_EQ(app->m_arrTimetables.size(), load == 1 ? 2 : 0) << load;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Creation in the main window, over a window left open on a timetable that is gone.
+class CreationOverAStaleWindow : public FrameFixture {};
+
+TEST_F(CreationOverAStaleWindow, TheNewTimetablesWindowShowsItsOwnDaysAndPeriods)
+{
+    const QPointer<CSkedraView> stale = Open("Form 1", "Class", 2);
+    ASSERT_TRUE(stale);
+    // The class's timetable went, its window stayed (as an older Delete Old Data left it).
+    db.Exec("delete from QX_TT_TIMETABLEVIEW_TB where ID = 1");
+    db.Exec("insert into QX_TT_DOW_TEMPLATE_TB (ID, Name) values (5, 'Three days')");
+    for (const char* day : {"Mon", "Tue", "Wed"})
+        db.Exec(QStringLiteral("insert into QX_TT_DOW_TEMPLATE_ITEM_TB (DOWTemplateID, Name) values (5, '%1')")
+                    .arg(QLatin1String(day)));
+    db.Exec("insert into QX_TT_HOUR_TEMPLATE_TB (ID, Name) values (6, 'Morning')");
+    db.Exec("insert into QX_TT_HOUR_TEMPLATE_ITEM_TB (HourTemplateID, HourName, Pos) values (6, ' 9:00:AM - 10:00:AM', 1)");
+    app->m_NewTimetable = {1, QStringLiteral("Pastel Blue"), QStringLiteral("Class"), 2, QStringLiteral("Form 1"), 5, 6};
+
+    CTimetableCreation creation;
+    creation.CreateFromChoices();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(stale.isNull());
+    CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Grid()->GetRowCount(), 3 + 2);
+    EXPECT_EQ(view->Grid()->GetColumnCount(), 1 + 1);
+    EXPECT_EQ(view->Grid()->GetItemText(4, 0), "Wed");
+    ASSERT_EQ(app->m_arrOpenTitles.size(), 1);
+    EXPECT_EQ(app->m_arrOpenTitles.at(0).m_strTitle, "Time Table For Class Form 1");
+    EXPECT_EQ(app->m_arrOpenTitles.at(0).m_pView, view);
+    EXPECT_EQ(app->m_nTimetableId, creation.m_nNewViewId);
 }
 
 }  // namespace
