@@ -3,6 +3,7 @@
 #include "app/NameCheck.h"
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 
 #include <QGroupBox>
@@ -82,6 +83,8 @@ void CAddEditDlg::FollowRenamedOwner(ItemBarSection kind) const
 {
     if (kind == ItemBarSection::Class || kind == ItemBarSection::Room)
         CTimetableWindows::RenameOwnerWindows(MasterNames::KindWord(kind), MasterNames::FindId(kind, m_strName), m_strName);
+    // Every other open window that shows the name in a cell shows the new one.
+    CTimetableRefresh::RefreshOpenWindows();
 }
 
 void CAddEditDlg::OnOK()

@@ -4,6 +4,7 @@
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
 #include "timetable/ItemBarNames.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "wizards/ListSearch.h"
 
@@ -147,6 +148,7 @@ void CAddEditTutorDlg::OnOK()
         case MasterNames::Result::Done:
             CTimetableWindows::RenameOwnerWindows(QStringLiteral("Tutor"),
                                                   MasterNames::FindId(ItemBarSection::Tutor, normalised), normalised);
+            CTimetableRefresh::RefreshOpenWindows();
             accept();
             return;
         }

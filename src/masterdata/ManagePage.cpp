@@ -13,6 +13,7 @@
 #include "platform/PlatformServices.h"
 #include "timetable/ItemBar.h"
 #include "timetable/ItemBarNames.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "wizards/ListSearch.h"
 #include "wizards/PropertySheet.h"
@@ -273,6 +274,8 @@ bool CManagePage::DeleteSelected()
         CTimetableWindows::CloseOwnerWindows(MasterNames::KindWord(m_kind), id);
         OnOwnedTimetableDeleted();
     });
+    // The cascade re-pointed or deleted slot rows that other owners' windows show.
+    CTimetableRefresh::RefreshOpenWindows();
     RefreshItemBarList();
     SetModified(true);
     return true;

@@ -84,6 +84,21 @@ TEST_F(OwnerWindowsTest, ARenamedOwnersWindowTakesTheNewNameAndOpeningItAgainGiv
     EXPECT_EQ(ShownTitles().size(), 3);
 }
 
+TEST_F(OwnerWindowsTest, OtherWindowsShowARenamedNameInTheirCellsAtOnce)
+{
+    db.Exec("insert into QX_TT_SUBJECT_TB (Name) values ('Maths')");
+    db.Exec("insert into QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, Duration, SpecialID) "
+            "values (2, 2, 2, 2, '9:00', 'Monday', 60, 5)");
+    CSkedraView* tutor = Open("Ann Lee", "Tutor", 2);
+    ASSERT_TRUE(tutor);
+    ASSERT_EQ(tutor->Grid()->GetItemText(2, 1), QStringLiteral("Form 1\nMaths\nLab"));
+
+    Rename(CAddEditDlg::kEditClass, "Form 1", "Form One");
+    Rename(CAddEditDlg::kEditSubject, "Maths", "Algebra");
+
+    EXPECT_EQ(tutor->Grid()->GetItemText(2, 1), QStringLiteral("Form One\nAlgebra\nLab"));
+}
+
 TEST_F(OwnerWindowsTest, ClosingAnOwnersWindowsLeavesTheOthersAndFreesTheTitleAtOnce)
 {
     ASSERT_TRUE(Open("Form 1", "Class", 2));
