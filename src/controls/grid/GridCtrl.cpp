@@ -78,6 +78,8 @@ void CGridCtrl::InitDefaults()
     };
     track(horizontalScrollBar(), true);
     track(verticalScrollBar(), false);
+    // Measured texts are kept per font; fonts installed or removed may measure otherwise.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [] { GridPaint::ForgetMeasurements(); });
 }
 
 void CGridCtrl::SetHost(CGridHost* host)
