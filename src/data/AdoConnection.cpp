@@ -35,6 +35,7 @@ void CheckIsDatabase(sqlite3* db)
 
 CAdoConnection::~CAdoConnection()
 {
+    m_statements.Clear();
     if (m_pConnection)
         sqlite3_close_v2(m_pConnection);
 }
@@ -86,6 +87,8 @@ long CAdoConnection::Close()
 {
     if (!m_pConnection)
         return 0;
+    // A statement left prepared would keep the file open past its close.
+    m_statements.Clear();
     const int rc = sqlite3_close_v2(m_pConnection);
     m_pConnection = nullptr;
     m_strFilePath.clear();

@@ -2,6 +2,8 @@
 // The application's one connection to the database file. The connection string names
 // the file after "Data Source="; the provider part is kept for the settings but has no
 // meaning here. A non-empty password keys the file (real encryption).
+#include "data/StatementCache.h"
+
 #include <QString>
 
 struct sqlite3;
@@ -25,8 +27,11 @@ public:
     // The open file's path; empty when closed.
     const QString& FilePath() const { return m_strFilePath; }
     sqlite3* Handle() const { return m_pConnection; }
+    // The statements kept prepared on this connection; emptied when it closes.
+    CStatementCache& Statements() { return m_statements; }
 
 private:
     sqlite3* m_pConnection = nullptr;
+    CStatementCache m_statements;
     QString m_strFilePath;
 };

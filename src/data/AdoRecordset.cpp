@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 namespace {
 
 CAdoConnection* g_defaultConnection = nullptr;
@@ -52,6 +54,23 @@ QVariant ColumnValue(sqlite3_stmt* stmt, int col)
     }
 }
 
+// A new statement of the text; raises unless the text is exactly one statement.
+sqlite3_stmt* Prepare(sqlite3* db, const QByteArray& text)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt, &tail);
+    if (rc != SQLITE_OK)
+        Raise(db, rc);
+    if (!stmt)
+        throw CDbError(SQLITE_MISUSE, QStringLiteral("The statement is empty."));
+    if (!IsBlankTail(tail)) {
+        sqlite3_finalize(stmt);
+        throw CDbError(SQLITE_MISUSE, QStringLiteral("Characters found after end of SQL statement."));
+    }
+    return stmt;
+}
+
 }  // namespace
 
 CAdoRecordset::CAdoRecordset() : m_pConnection(g_defaultConnection) {}
@@ -73,34 +92,34 @@ bool CAdoRecordset::OpenStatement(const QString& statement)
         throw CDbError(SQLITE_MISUSE, QStringLiteral("Operation is not allowed when the object is closed."));
 
     const QByteArray text = JetSql::Translate(statement).toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
+    CStatementCache& kept = m_pConnection->Statements();
     ++g_statements;
-    int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt, &tail);
-    if (rc != SQLITE_OK)
-        Raise(db, rc);
+    sqlite3_stmt* stmt = kept.Take(text);
     if (!stmt)
-        throw CDbError(SQLITE_MISUSE, QStringLiteral("The statement is empty."));
-    if (!IsBlankTail(tail)) {
-        sqlite3_finalize(stmt);
-        throw CDbError(SQLITE_MISUSE, QStringLiteral("Characters found after end of SQL statement."));
-    }
+        stmt = Prepare(db, text);
+    // Finalized on every way out but the one that hands it back to the cache.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(stmt, sqlite3_finalize);
 
+    // The columns are read after the first step: a kept statement is prepared again there
+    // when the schema changed since, and may then have other columns.
+    int rc = sqlite3_step(stmt);
     const int columns = sqlite3_column_count(stmt);
     QStringList fields;
     std::vector<std::vector<QVariant>> rows;
     for (int c = 0; c < columns; ++c)
         fields << QString::fromUtf8(sqlite3_column_name(stmt, c));
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         std::vector<QVariant> row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
             row.push_back(ColumnValue(stmt, c));
         rows.push_back(std::move(row));
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
+        owned.reset();
         Raise(db, rc);
+    }
+    kept.Keep(text, owned.release());
 
     if (columns > 0) {
         m_fields = fields;

@@ -1,6 +1,7 @@
 #include "timetable/FindReplace.h"
 
 #include "app/SkedraApp.h"
+#include "controls/grid/GridSizingBatch.h"
 #include "data/DbError.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
@@ -179,6 +180,7 @@ bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QS
     try {
         const std::optional<Line> line = LineOf(itemKind, CTimetableLookups::GetTimetableViewBy(app.m_nTimetableId));
         if (line) {
+            CGridSizingBatch sizing(grid);
             ForEachFilledCell(*grid, [&](int row, int column, const QString& text) {
                 if (LineText(CellText::Split(text), *line) != find)
                     return false;

@@ -1,6 +1,7 @@
 #include "timetable/TimetableGrid.h"
 
 #include "app/SkedraApp.h"
+#include "controls/grid/GridSizingBatch.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "resource.h"
@@ -238,6 +239,7 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
         // selected cells would find no cell, so they are not even split off.
         const QStringList tokens = TimetableClipboardText::SplitTokens(data->text(), CountSelectedCells());
         GridItem item = PeriodItem();
+        CGridSizingBatch sizing(this);
         int r = 0, c = 0;
         for (const QString& text : tokens) {
             // Once no selected cell is left every further token would be dropped.

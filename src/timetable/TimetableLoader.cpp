@@ -2,6 +2,7 @@
 
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCtrl.h"
+#include "controls/grid/GridSizingBatch.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
@@ -118,7 +119,10 @@ bool CTimetableLoader::OpenTimetable(const QString& name, const QString& kind, i
         view->SetViewSettings(SettingsOf(name, kind, ownerId, timetableId));
         const int days = static_cast<int>(titles.m_arrDayTitles.size());
         const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
-        ShowSlots(bookings, kind, days, periods);
+        {
+            CGridSizingBatch sizing(view->Grid());
+            ShowSlots(bookings, kind, days, periods);
+        }
         ApplyStoredSizes(*view, timetableId, days, periods);
         view->UpdateItemBar();
     } catch (const CDbError& e) {

@@ -82,6 +82,40 @@ TEST_F(TimetableLoaderTest, StoredSizesApplyToEveryRowAndColumnButTheTitleOnes)
     EXPECT_EQ(view->Grid()->GetColumnWidth(0), dayWidth);
 }
 
+// The titles come in the order they were stored, whatever their alphabetical order, and the
+// bookings, written as one batch, leave the grid sized as a fresh auto-size sizes it.
+TEST_F(TimetableLoaderTest, TitlesKeepTheirStoredOrderAndTheBookingsSizeTheGrid)
+{
+    const QStringList days{QStringLiteral("Wednesday"), QStringLiteral("Monday"), QStringLiteral("Friday")};
+    const QStringList periods{QStringLiteral("14:00"), QStringLiteral("09:00"), QStringLiteral("11:00")};
+    const int timetable = AddTimetable(QStringLiteral("Class"), QStringLiteral("1B"), class1B, days, periods);
+    TimetableTitles titles;
+    ASSERT_TRUE(CTimetableLoader::LoadTimetableTitles(timetable, titles));
+    EXPECT_EQ(titles.m_arrDayTitles, days);
+    EXPECT_EQ(titles.m_arrPeriodTitles, periods);
+
+    AddSlot(maths, class1B, smith, roomR1, periods[0], days[0], 5);
+    AddSlot(art, class1B, jones, roomR2, periods[2], days[1], 5);
+    db.Exec(QStringLiteral("UPDATE QX_TT_TUTOR_TB SET Name = 'Jones-Fotheringham of the annexe' WHERE ID = %1").arg(jones));
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1B"), class1B);
+    ASSERT_NE(view, nullptr);
+    CGridCtrl& grid = *view->Grid();
+    EXPECT_EQ(grid.GetItemText(Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(grid.GetItemText(Row(1), Col(2)), QStringLiteral("Jones-Fotheringham of the annexe\nArt\nR2"));
+    const auto sizes = [&] {
+        std::vector<int> all;
+        for (int row = 0; row < grid.GetRowCount(); ++row)
+            all.push_back(grid.GetRowHeight(row));
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            all.push_back(grid.GetColumnWidth(column));
+        return all;
+    };
+    const std::vector<int> loaded = sizes();
+    EXPECT_GT(grid.GetColumnWidth(Col(2)), grid.GetColumnWidth(Col(1))) << "the long booking widened its column";
+    grid.AutoSize();
+    EXPECT_EQ(loaded, sizes());
+}
+
 TEST_F(TimetableLoaderTest, NothingOpensForAnUnknownOwnerOrUnreadableTitles)
 {
     EXPECT_FALSE(CTimetableLoader::OpenTimetable(QStringLiteral("9Z"), QStringLiteral("Class"), 77));

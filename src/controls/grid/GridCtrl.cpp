@@ -80,6 +80,8 @@ void CGridCtrl::InitDefaults()
     track(verticalScrollBar(), false);
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
+    // Measured texts are kept per font; fonts installed or removed may measure otherwise.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [] { GridPaint::ForgetMeasurements(); });
 }
 
 void CGridCtrl::SetHost(CGridHost* host)
@@ -309,6 +311,7 @@ bool CGridCtrl::GrowCount(int& count, int target, const std::function<void()>& r
 // count above the new count and a focus cell beyond it go.
 void CGridCtrl::BeforeCountChange(int newCount, int& fixedCount, int focusIndex)
 {
+    RunPendingAutoSize();
     m_topLeftCell = GridCellPos();
     if (newCount < fixedCount)
         fixedCount = newCount;
@@ -403,6 +406,7 @@ void CGridCtrl::ChangeFixedState(int row, int col, uint32_t add, uint32_t remove
 
 bool CGridCtrl::SetFixedRowCount(int nFixedRows)
 {
+    RunPendingAutoSize();
     if (m_nFixedRowCount == nFixedRows)
         return true;
     if (nFixedRows < 0)
@@ -435,6 +439,7 @@ bool CGridCtrl::SetFixedRowCount(int nFixedRows)
 
 bool CGridCtrl::SetFixedColumnCount(int nFixedCols)
 {
+    RunPendingAutoSize();
     if (m_nFixedColumnCount == nFixedCols)
         return true;
     if (nFixedCols < 0)
@@ -468,6 +473,7 @@ bool CGridCtrl::SetFixedColumnCount(int nFixedCols)
 bool CGridCtrl::DeleteAllItems()
 {
     EndEditing();
+    m_bAutoSizePending = false;   // nothing is left to size
     m_selectedCellMap.clear();
     m_previousSelectedCellMap.clear();
     m_focusCell = m_leftClickDownCell = m_selectionStartCell = GridCellPos();

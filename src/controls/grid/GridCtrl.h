@@ -77,6 +77,11 @@ public:
     bool AutoSizeColumn(int nCol, int nAutoSizeStyle = 0, bool bResetScroll = true);
     bool AutoSizeRow(int nRow, bool bResetScroll = true);
     void AutoSize(int nAutoSizeStyle = 0);
+    // A batch of cell writes (loading, filling, pasting, replacing) sizes the grid once: an
+    // auto-size asked for inside the batch runs at its end instead, or as soon as anything
+    // sets a size, changes the counts, scrolls a cell into view or paints. Batches nest.
+    void BeginSizingBatch();
+    void EndSizingBatch();
 
     // Cells.
     CGridCellBase* GetCell(int nRow, int nCol) const;
@@ -309,6 +314,7 @@ private:
                    const std::function<void()>& addOne);
     void BeforeCountChange(int newCount, int& fixedCount, int focusIndex);
     bool AfterCountChange(bool bResult);
+    void RunPendingAutoSize();
     int SizeOf(bool columns, int index) const;
     void StartSizing(bool columns, QPoint point);
     void FinishSizing(bool columns, QPoint point);
@@ -431,6 +437,9 @@ private:
     std::unique_ptr<CGridHost> m_ownHost;
     CGridHost* m_pHost = nullptr;
     bool m_bResizing = false;      // re-entry guard of the size handling
+    int m_nSizingBatches = 0;      // open sizing batches
+    bool m_bAutoSizePending = false;
+    int m_nPendingAutoSizeStyle = 0;
     int m_bandPos = -1;            // where the sizing band is shown, -1 none
     bool m_bandVertical = false;
     bool m_bCapture = false;

@@ -4,6 +4,7 @@
 #include "controls/grid/GridPaint.h"
 
 #include <algorithm>
+#include <utility>
 
 // ---- sizes
 
@@ -23,6 +24,7 @@ int CGridCtrl::GetColumnWidth(int nCol) const
 
 bool CGridCtrl::SetRowHeight(int nRow, int height)
 {
+    RunPendingAutoSize();
     if (nRow < 0 || nRow >= m_nRowCount || height < 0)
         return false;
     m_arRowHeights[nRow] = static_cast<unsigned>(height);
@@ -32,6 +34,7 @@ bool CGridCtrl::SetRowHeight(int nRow, int height)
 
 bool CGridCtrl::SetColumnWidth(int nCol, int width)
 {
+    RunPendingAutoSize();
     if (nCol < 0 || nCol >= m_nColumnCount || width < 0)
         return false;
     m_arColWidths[nCol] = static_cast<unsigned>(width);
@@ -284,6 +287,7 @@ static void MeasuredRows(int style, int fixedRows, int rowCount, int& first, int
 
 bool CGridCtrl::AutoSizeColumn(int nCol, int nAutoSizeStyle, bool bResetScroll)
 {
+    RunPendingAutoSize();
     if (nCol < 0 || nCol >= m_nColumnCount || GetColumnWidth(nCol) == 0)
         return false;
     int first, last;
@@ -301,6 +305,7 @@ bool CGridCtrl::AutoSizeColumn(int nCol, int nAutoSizeStyle, bool bResetScroll)
 
 bool CGridCtrl::AutoSizeRow(int nRow, bool bResetScroll)
 {
+    RunPendingAutoSize();
     if (nRow < 0 || nRow >= m_nRowCount || GetRowHeight(nRow) == 0)
         return false;
     int height = 0;
@@ -355,6 +360,15 @@ void CGridCtrl::FitMergedBlockHeights(int firstRow, int lastRow)
 
 void CGridCtrl::AutoSize(int nAutoSizeStyle)
 {
+    if (m_nSizingBatches > 0) {
+        // An auto-size measures everything again, so of several in a row only the last
+        // counts; one of another style first runs the one pending.
+        if (m_bAutoSizePending && m_nPendingAutoSizeStyle != nAutoSizeStyle)
+            RunPendingAutoSize();
+        m_bAutoSizePending = true;
+        m_nPendingAutoSizeStyle = nAutoSizeStyle;
+        return;
+    }
     int first, last;
     MeasuredRows(nAutoSizeStyle ? nAutoSizeStyle : m_nAutoSizeStyle, m_nFixedRowCount,
                  m_nRowCount, first, last);
@@ -381,6 +395,28 @@ void CGridCtrl::AutoSize(int nAutoSizeStyle)
     FitMergedBlockHeights(first, last);
     ResetScrollBars();
     Refresh();
+}
+
+void CGridCtrl::BeginSizingBatch()
+{
+    ++m_nSizingBatches;
+}
+
+void CGridCtrl::EndSizingBatch()
+{
+    if (m_nSizingBatches == 0 || --m_nSizingBatches > 0)
+        return;
+    RunPendingAutoSize();
+}
+
+void CGridCtrl::RunPendingAutoSize()
+{
+    if (!m_bAutoSizePending)
+        return;
+    m_bAutoSizePending = false;
+    const int batches = std::exchange(m_nSizingBatches, 0);
+    AutoSize(m_nPendingAutoSizeStyle);
+    m_nSizingBatches = batches;
 }
 
 // ---- sorting (kept for completeness; nothing switches sort-on-click on)

@@ -273,6 +273,7 @@ void CGridCtrl::OnVScroll(int nSBCode)
 
 bool CGridCtrl::EnsureVisible(int nRow, int nCol)
 {
+    RunPendingAutoSize();
     if (!m_bAllowDraw || !IsValidCell(nRow, nCol))
         return false;
     QWidget* focused = QApplication::focusWidget();
@@ -426,6 +427,7 @@ void CGridCtrl::OnDraw(QPainter* pDC)
 {
     if (!m_bAllowDraw || !pDC)
         return;
+    RunPendingAutoSize();
     const QRect clip = ClipBoxOf(pDC);
     EraseBkgnd(pDC, clip);
     const int FH = GetFixedRowHeight(), FW = GetFixedColumnWidth();

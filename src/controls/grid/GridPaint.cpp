@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 
@@ -98,7 +99,58 @@ void DrawText(QPainter& p, const QRect& r, const QString& text, uint32_t format)
     p.drawText(q, QtFlags(format), shown);
 }
 
-QSize MeasureText(const QFont& font, const QString& text, uint32_t format)
+namespace {
+
+// What a measurement depends on: the font, the text, the format and the width it wraps in
+// (-1 for a cell's own extent).
+struct MeasureKey {
+    QFont font;
+    QString text;
+    uint32_t format = 0;
+    int width = -1;
+
+    bool operator==(const MeasureKey& other) const
+    {
+        return format == other.format && width == other.width && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const MeasureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.text, key.format, key.width);
+}
+
+// Shaping text is by far the dearest part of sizing a grid, and grids measure the same
+// texts over and over (every auto-size measures every cell), so each text is laid out once
+// per font, format and width. The cache is emptied whole when it grows past its bound.
+class MeasureCache {
+public:
+    template <typename Measure>
+    QSize Get(MeasureKey key, Measure&& measure)
+    {
+        const auto found = m_sizes.constFind(key);
+        if (found != m_sizes.constEnd())
+            return *found;
+        if (m_sizes.size() >= kBound)
+            m_sizes.clear();
+        const QSize size = measure();
+        m_sizes.insert(std::move(key), size);
+        return size;
+    }
+    void Clear() { m_sizes.clear(); }
+
+private:
+    static constexpr qsizetype kBound = 8192;
+    QHash<MeasureKey, QSize> m_sizes;
+};
+
+MeasureCache& Cache()
+{
+    static MeasureCache cache;
+    return cache;
+}
+
+QSize MeasureUncached(const QFont& font, const QString& text, uint32_t format)
 {
     QFontMetrics fm(font);
     if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
@@ -110,9 +162,24 @@ QSize MeasureText(const QFont& font, const QString& text, uint32_t format)
     return fm.size(Qt::TextSingleLine, text);
 }
 
+}  // namespace
+
+QSize MeasureText(const QFont& font, const QString& text, uint32_t format)
+{
+    return Cache().Get({font, text, format, -1}, [&] { return MeasureUncached(font, text, format); });
+}
+
 int LaidOutHeight(const QFont& font, const QString& text, uint32_t format, int width)
 {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), QtFlags(format), text).height();
+    return Cache()
+        .Get({font, text, format, width},
+             [&] { return QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), QtFlags(format), text).size(); })
+        .height();
+}
+
+void ForgetMeasurements()
+{
+    Cache().Clear();
 }
 
 }  // namespace GridPaint

@@ -30,5 +30,8 @@ void DrawText(QPainter& p, const QRect& r, const QString& text, uint32_t format)
 QSize MeasureText(const QFont& font, const QString& text, uint32_t format);
 // The height of the text laid out as DrawText lays it out in a rectangle of the given width.
 int LaidOutHeight(const QFont& font, const QString& text, uint32_t format, int width);
+// Both measurements above are kept per font, text, format and width; this forgets them (after
+// the fonts installed change, say).
+void ForgetMeasurements();
 
 }  // namespace GridPaint
