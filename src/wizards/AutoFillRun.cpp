@@ -2,6 +2,7 @@
 
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCellBase.h"
+#include "controls/grid/GridSizingBatch.h"
 #include "data/DbError.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
@@ -71,6 +72,8 @@ void CAutoFillRun::RunAutoFill()
     // time's bookings are read once rather than once per cell and candidate.
     CAutoFillLookups lookups;
     m_pRunLookups = &lookups;
+    // The grid is sized once, when the run's writes are done, not after each of them.
+    CGridSizingBatch sizing(ActiveGrid());
     if (groupBy == kGroupByRoom) {
         AutoFillSubjects(settings);
         AutoFillRooms(settings);
