@@ -2,9 +2,12 @@
 
 #include "app/DatabaseFileCopy.h"
 #include "app/DatabaseFileWaitCursor.h"
+#include "app/DialogFolders.h"
 #include "app/FolderBrowser.h"
 #include "app/SkedraApp.h"
 #include "platform/PlatformServices.h"
+
+#include <QFileInfo>
 
 QString CDatabaseFileBackup::BackupFileIn(const QString& folder)
 {
@@ -12,6 +15,13 @@ QString CDatabaseFileBackup::BackupFileIn(const QString& folder)
     if (!file.endsWith(QLatin1Char('/')))
         file += QLatin1Char('/');
     return file + QStringLiteral("Skedra.mdb");
+}
+
+QString CDatabaseFileBackup::BackupStartFolder(const QString& backupPath)
+{
+    if (!backupPath.isEmpty() && QFileInfo(backupPath).isDir())
+        return backupPath;
+    return DialogFolders::StartFolder(DialogFolders::Kind::Backup);
 }
 
 void CDatabaseFileBackup::Show(const QString& text) const
@@ -24,6 +34,7 @@ void CDatabaseFileBackup::OnBackupData()
     try {
         CFolderBrowser browser;
         browser.SetTitle(QStringLiteral("Select the Backup Folder"));
+        browser.SetStartFolder(BackupStartFolder(m_app.m_Settings.m_strBackupPath));
         QString folder;
         switch (browser.Browse(m_app.m_pMainWnd.data(), &folder)) {
         case CFolderBrowser::Cancelled:
@@ -35,6 +46,7 @@ void CDatabaseFileBackup::OnBackupData()
         default:
             break;
         }
+        DialogFolders::Remember(DialogFolders::Kind::Backup, folder);
         QString error;
         {
             // The wait cursor covers the copy only: here it would also cover the folder

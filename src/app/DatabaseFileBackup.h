@@ -13,6 +13,9 @@ public:
 
     // The backup file in a folder: the folder, "/" unless it ends with one, "Skedra.mdb".
     static QString BackupFileIn(const QString& folder);
+    // Where the folder dialog opens: the backup folder of the settings when there is one,
+    // else the folder last chosen for a backup, else the home folder.
+    static QString BackupStartFolder(const QString& backupPath);
 
 private:
     void Show(const QString& text) const;

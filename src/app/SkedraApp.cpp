@@ -1,5 +1,7 @@
 #include "app/SkedraApp.h"
 
+#include "app/DialogFolders.h"
+
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/MachineStore.h"
@@ -147,7 +149,7 @@ bool CSkedraApp::FindDatabase()
     Platform::FileDialogRequest request;
     request.title = QStringLiteral("Find database Skedra.mdb");
     request.filter = QStringLiteral("Access Database (Skedra.mdb)");
-    request.initialPath = QDir::currentPath();
+    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database);
     request.owner = MessageOwner();
     const auto chosen = Platform::Get().OpenFileName(request);
     if (!chosen) {
@@ -155,6 +157,7 @@ bool CSkedraApp::FindDatabase()
                           MessageOwner());
         return false;
     }
+    DialogFolders::Remember(DialogFolders::Kind::Database, *chosen);
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     if (!MachineStore::Write(QStringLiteral("DBPath"), path))
         return false;

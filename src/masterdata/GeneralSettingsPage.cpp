@@ -1,5 +1,6 @@
 #include "masterdata/GeneralSettingsPage.h"
 
+#include "app/DatabaseFileBackup.h"
 #include "app/DatabaseFileCompactor.h"
 #include "app/DatabaseFileWaitCursor.h"
 #include "app/FolderBrowser.h"
@@ -118,6 +119,7 @@ void CGeneralSettingsPage::OnBrowse()
         CSkedraApp& app = CSkedraApp::Get();
         CFolderBrowser browser;
         browser.SetTitle(QStringLiteral("Select the Backup Folder"));
+        browser.SetStartFolder(CDatabaseFileBackup::BackupStartFolder(m_editBackupPath->text()));
         QString folder;
         switch (browser.Browse(this, &folder)) {
         case CFolderBrowser::NoFileSystemPath:
