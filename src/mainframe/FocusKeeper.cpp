@@ -36,12 +36,20 @@ bool CFocusKeeper::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-CFocusKeeper::FocusReturn CFocusKeeper::CurrentFocus() const
+CFocusKeeper::FocusReturn CFocusKeeper::CurrentFocus(const QWidget* dialog) const
 {
     QWidget* window = QApplication::activeWindow();
-    // Between two boxes no window is active yet: the focus belongs where the first one sent it.
-    if (!IsShown(window))
-        return IsShown(m_lastReturn.window) ? m_lastReturn : FocusReturn{};
+    if (!IsShown(window)) {
+        // Between two boxes no window is active yet: the focus belongs where the first one
+        // sent it. A box that comes up before the main window's first activation (at start-up)
+        // gives the focus to its owner, or to the main window.
+        if (IsShown(m_lastReturn.window))
+            return m_lastReturn;
+        window = dialog->parentWidget() ? dialog->parentWidget()->window() : qobject_cast<QWidget*>(parent());
+        if (!IsShown(window))
+            return {};
+        return {window, window->focusWidget()};
+    }
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window)
         focus = window->focusWidget();
@@ -50,7 +58,7 @@ CFocusKeeper::FocusReturn CFocusKeeper::CurrentFocus() const
 
 void CFocusKeeper::OnDialogShown(QWidget* dialog)
 {
-    FocusReturn focus = CurrentFocus();
+    FocusReturn focus = CurrentFocus(dialog);
     if (focus.window == dialog)
         return;
     m_returns.insert(dialog, focus);

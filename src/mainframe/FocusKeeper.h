@@ -26,7 +26,7 @@ private:
     void OnDialogShown(QWidget* dialog);
     void OnDialogHidden(QWidget* dialog);
     void OnDialogDestroyed(QObject* dialog);
-    FocusReturn CurrentFocus() const;
+    FocusReturn CurrentFocus(const QWidget* dialog) const;
 
     QHash<QWidget*, FocusReturn> m_returns;   // by the dialog shown
     FocusReturn m_lastReturn;                  // where the last closed dialog sent the focus

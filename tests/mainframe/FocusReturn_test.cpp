@@ -88,6 +88,12 @@ TEST_F(FocusReturnTest, AfterABoxOrADialogTheGridHasTheKeysAgain)
         std::function<void()> step;
     };
     const Case cases[] = {
+        // At start-up the first box comes before the main window's activation.
+        {"a box while no window is active yet",
+         [this] {
+             QApplication::setActiveWindow(nullptr);
+             Platform::Message(QStringLiteral("Tip"), Platform::Icon::None, Platform::Buttons::Ok, frame.get());
+         }},
         {"a box of the main window",
          [this] { Platform::Message(QStringLiteral("Please Select A Position"), Platform::Icon::None,
                                     Platform::Buttons::Ok, frame.get()); }},
