@@ -79,6 +79,8 @@ void CFocusKeeper::OnDialogHidden(QWidget* dialog)
         return;
     m_lastReturn = back;
     back.window->activateWindow();
-    if (IsShown(back.focus) && back.focus->window() == back.window)
+    // A control the dialog itself gave the focus to (the tip's Close hands it to the item
+    // bar) keeps it; the recorded one stands in only when the window lost its focus child.
+    if (!IsShown(back.window->focusWidget()) && IsShown(back.focus) && back.focus->window() == back.window)
         back.focus->setFocus(Qt::ActiveWindowFocusReason);
 }

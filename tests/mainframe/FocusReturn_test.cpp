@@ -9,6 +9,7 @@
 #include "timetable/TimetableGrid.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 
@@ -115,4 +116,19 @@ TEST_F(FocusReturnTest, AfterABoxOrADialogTheGridHasTheKeysAgain)
         if (HasFailure())
             return;
     }
+}
+
+// The Tip of the Day's Close hands the focus to the item bar: a control of the main window
+// that the dialog itself gave the focus to keeps it.
+TEST_F(FocusReturnTest, AControlTheDialogGaveTheFocusToKeepsIt)
+{
+    QLineEdit* subject = app->m_pItemBar->m_editSubject;
+    QDialog dialog(frame.get());
+    QTimer::singleShot(0, &dialog, [&] {
+        subject->setFocus();
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == subject; }))
+        << "the focus is on " << Describe(QApplication::focusWidget()).toStdString();
 }
