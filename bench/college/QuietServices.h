@@ -19,7 +19,7 @@ public:
     }
     std::optional<QString> OpenFileName(const Platform::FileDialogRequest&) override { return {}; }
     std::optional<QString> SaveFileName(const Platform::FileDialogRequest&) override { return {}; }
-    Platform::FolderResult BrowseFolder(const QString&, QObject*) override { return {}; }
+    Platform::FolderResult BrowseFolder(const QString&, const QString&, QObject*) override { return {}; }
     std::optional<uint32_t> ChooseColor(uint32_t, QObject*) override { return {}; }
     std::optional<Platform::FontChoice> ChooseFont(const Platform::FontChoice&, QObject*) override { return {}; }
     std::optional<QString> AskPassword(const QString&, QObject*) override { return {}; }

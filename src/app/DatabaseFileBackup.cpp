@@ -2,6 +2,7 @@
 
 #include "app/DatabaseFileCopy.h"
 #include "app/DatabaseFileWaitCursor.h"
+#include "app/DialogFolders.h"
 #include "app/FolderBrowser.h"
 #include "app/SkedraApp.h"
 #include "platform/PlatformServices.h"
@@ -26,6 +27,13 @@ bool CDatabaseFileBackup::IsDatabaseBackupTarget(const QString& folder, const QS
     return database.canonicalFilePath() == target.canonicalFilePath();
 }
 
+QString CDatabaseFileBackup::BackupStartFolder(const QString& backupPath)
+{
+    if (!backupPath.isEmpty() && QFileInfo(backupPath).isDir())
+        return backupPath;
+    return DialogFolders::StartFolder(DialogFolders::Kind::Backup);
+}
+
 void CDatabaseFileBackup::Show(const QString& text) const
 {
     Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, m_app.MessageOwner());
@@ -36,6 +44,7 @@ void CDatabaseFileBackup::OnBackupData()
     try {
         CFolderBrowser browser;
         browser.SetTitle(QStringLiteral("Select the Backup Folder"));
+        browser.SetStartFolder(BackupStartFolder(m_app.m_Settings.m_strBackupPath));
         QString folder;
         switch (browser.Browse(m_app.m_pMainWnd.data(), &folder)) {
         case CFolderBrowser::Cancelled:
@@ -47,6 +56,7 @@ void CDatabaseFileBackup::OnBackupData()
         default:
             break;
         }
+        DialogFolders::Remember(DialogFolders::Kind::Backup, folder);
         QString error;
         {
             // The wait cursor covers the copy only: here it would also cover the folder

@@ -2,6 +2,7 @@
 
 #include "app/DatabaseFileRights.h"
 #include "app/DatabaseFileWaitCursor.h"
+#include "app/DialogFolders.h"
 #include "app/SkedraApp.h"
 #include "app/Startup.h"
 #include "data/AdoConnection.h"
@@ -42,13 +43,14 @@ std::optional<QString> CDatabaseFileRestore::ChooseFile()
     Platform::FileDialogRequest request;
     request.title = QStringLiteral("Find database Skedra.mdb");
     request.filter = QStringLiteral("Access Database (Skedra.mdb)");
-    request.initialPath = QDir::currentPath();
+    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database);
     request.owner = m_app.MessageOwner();
     const auto chosen = Platform::Get().OpenFileName(request);
     if (!chosen) {
         Show(QStringLiteral("Database path is incorrect"), Platform::Icon::Error);
         return std::nullopt;
     }
+    DialogFolders::Remember(DialogFolders::Kind::Database, *chosen);
     return QFileInfo(*chosen).absoluteFilePath();
 }
 

@@ -19,7 +19,7 @@ void CFolderBrowser::SetTitle(const QString& title)
 
 int CFolderBrowser::Browse(QObject* owner, QString* path)
 {
-    const Platform::FolderResult result = Platform::Get().BrowseFolder(m_szTitle, owner);
+    const Platform::FolderResult result = Platform::Get().BrowseFolder(m_szTitle, m_strStartFolder, owner);
     if (result.code == Cancelled)
         return Cancelled;
     if (result.code != PathChosen || result.path.isEmpty() || !path) {

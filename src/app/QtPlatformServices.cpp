@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -79,9 +80,11 @@ std::optional<QString> CQtPlatformServices::SaveFileName(const Platform::FileDia
     return dialog.selectedFiles().constFirst();
 }
 
-Platform::FolderResult CQtPlatformServices::BrowseFolder(const QString& title, QObject* owner)
+Platform::FolderResult CQtPlatformServices::BrowseFolder(const QString& title, const QString& startFolder,
+                                                         QObject* owner)
 {
-    const QString path = QFileDialog::getExistingDirectory(OwnerWidget(owner), title);
+    const QString path = QFileDialog::getExistingDirectory(
+        OwnerWidget(owner), title, startFolder.isEmpty() ? QDir::homePath() : startFolder);
     if (path.isEmpty())
         return {0, {}};
     return {2, path};

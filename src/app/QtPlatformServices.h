@@ -7,7 +7,7 @@ public:
     Platform::Answer ShowMessage(const Platform::MessageRequest& request) override;
     std::optional<QString> OpenFileName(const Platform::FileDialogRequest& request) override;
     std::optional<QString> SaveFileName(const Platform::FileDialogRequest& request) override;
-    Platform::FolderResult BrowseFolder(const QString& title, QObject* owner) override;
+    Platform::FolderResult BrowseFolder(const QString& title, const QString& startFolder, QObject* owner) override;
     std::optional<uint32_t> ChooseColor(uint32_t initial, QObject* owner) override;
     std::optional<Platform::FontChoice> ChooseFont(const Platform::FontChoice& initial, QObject* owner) override;
     std::optional<QString> AskPassword(const QString& prompt, QObject* owner) override;

@@ -1,6 +1,7 @@
 #include "app/SkedraApp.h"
 
 #include "app/DatabaseFileRights.h"
+#include "app/DialogFolders.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/MachineStore.h"
@@ -154,7 +155,7 @@ bool CSkedraApp::FindDatabase()
     Platform::FileDialogRequest request;
     request.title = QStringLiteral("Find database Skedra.mdb");
     request.filter = QStringLiteral("Access Database (Skedra.mdb)");
-    request.initialPath = QDir::currentPath();
+    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database);
     request.owner = MessageOwner();
     const auto chosen = Platform::Get().OpenFileName(request);
     if (!chosen) {
@@ -162,6 +163,7 @@ bool CSkedraApp::FindDatabase()
                           MessageOwner());
         return false;
     }
+    DialogFolders::Remember(DialogFolders::Kind::Database, *chosen);
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     if (!MachineStore::Write(QStringLiteral("DBPath"), path))
         return false;

@@ -191,4 +191,53 @@ const QList<MenuPopup>& TimetableMenu()
     return menu;
 }
 
+const char* MenuText(const CommandInfo& info, bool timetableMenu)
+{
+    // Menu 128 offers Open without the dots and New with a blank before its key.
+    if (!timetableMenu) {
+        if (info.id == ID_NEW_TIMETABLE)
+            return "&New TimeTable \tCtrl+N";
+        if (info.id == ID_OPEN_TIMETABLE)
+            return "&Open TimeTable\tCtrl+O";
+    }
+    return info.menuText;
+}
+
+namespace {
+
+void AddMenuKeys(QList<ReservedKey>& keys, const QList<MenuPopup>& menu)
+{
+    for (const MenuPopup& popup : menu) {
+        const QString title = QString::fromLatin1(popup.title);
+        const int amp = title.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= title.size())
+            continue;
+        const QKeySequence alt(QKeyCombination(Qt::AltModifier, Qt::Key(title.at(amp + 1).toUpper().unicode())));
+        const bool known = std::any_of(keys.begin(), keys.end(), [&](const ReservedKey& k) { return k.keys == alt; });
+        if (!known)
+            keys.append({alt, QString(title).remove(QLatin1Char('&')) + QStringLiteral(" menu")});
+    }
+}
+
+}  // namespace
+
+const QList<ReservedKey>& ReservedKeys()
+{
+    static const QList<ReservedKey> keys = [] {
+        QList<ReservedKey> all = {{QKeySequence(Qt::Key_F1), QStringLiteral("Help Topics")}};
+        AddMenuKeys(all, FrameMenu());
+        AddMenuKeys(all, TimetableMenu());
+        return all;
+    }();
+    return keys;
+}
+
+QString ReservedKeyOwner(const QKeySequence& keys)
+{
+    for (const ReservedKey& reserved : ReservedKeys())
+        if (reserved.keys == keys)
+            return reserved.owner;
+    return QString();
+}
+
 }  // namespace CommandTable

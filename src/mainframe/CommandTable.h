@@ -49,5 +49,17 @@ struct MenuPopup {
 };
 const QList<MenuPopup>& FrameMenu();       // menu 128, no timetable window open
 const QList<MenuPopup>& TimetableMenu();   // menu 138, a timetable window open
+// The menu text of a command in menu 128 or 138: a few items read differently in the two.
+const char* MenuText(const CommandInfo& info, bool timetableMenu);
+
+// A key the shortcut table cannot give a command, because something else answers it first.
+struct ReservedKey {
+    QKeySequence keys;
+    QString owner;   // named to the user
+};
+// F1 (Help Topics) and the Alt keys that open the top-level menus of either menu.
+const QList<ReservedKey>& ReservedKeys();
+// Who owns the keys when they are reserved; empty otherwise.
+QString ReservedKeyOwner(const QKeySequence& keys);
 
 }  // namespace CommandTable

@@ -156,15 +156,21 @@ void CFrameCommands::OnSetupWizard()
     CSetupWizardSheet::Run(&m_frame);
 }
 
-void CFrameCommands::OnHelpTopics()
+void CFrameCommands::OpenOrReport(const QString& url, const QString& failure)
 {
-    const QString url = CHelpFiles::IndexUrl();
     if (url.isEmpty() || !Platform::Get().OpenUrl(url))
-        Platform::Message(QStringLiteral("The help pages could not be opened."), Platform::Icon::Warning,
-                          Platform::Buttons::Ok, &m_frame);
+        Platform::Message(failure, Platform::Icon::Warning, Platform::Buttons::Ok, &m_frame);
 }
 
-void CFrameCommands::OnVideoTutorials() { Platform::Get().OpenUrl(VideoTutorialsAddress()); }
+void CFrameCommands::OnHelpTopics()
+{
+    OpenOrReport(CHelpFiles::IndexUrl(), QStringLiteral("The help pages could not be opened."));
+}
+
+void CFrameCommands::OnVideoTutorials()
+{
+    OpenOrReport(VideoTutorialsAddress(), QStringLiteral("The video tutorials page could not be opened."));
+}
 
 void CFrameCommands::OnMenuShortcutKeys()
 {
@@ -204,7 +210,7 @@ void CFrameCommands::OnWindowCommand(int id)
         break;
     case ID_WINDOW_CASCADE: client->cascadeSubWindows(); break;
     case ID_WINDOW_TILE_HORZ: client->tileSubWindows(); break;
-    case ID_WINDOW_ARRANGE: client->tileSubWindows(); break;
+    case ID_WINDOW_ARRANGE: client->ArrangeIcons(); break;
     case ID_NEXT_PANE: client->activateNextSubWindow(); break;
     case ID_PREV_PANE: client->activatePreviousSubWindow(); break;
     default: break;

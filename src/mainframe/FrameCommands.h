@@ -40,5 +40,8 @@ public:
     static void SetShortcutPage(ShortcutPage page);
 
 private:
+    // Opens the address in the desktop's viewer; says so when that fails.
+    void OpenOrReport(const QString& url, const QString& failure);
+
     CMainFrame& m_frame;
 };

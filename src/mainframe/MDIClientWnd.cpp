@@ -9,6 +9,7 @@
 #include "resource.h"
 #include "timetable/ItemBar.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QChildEvent>
 #include <QMainWindow>
@@ -230,6 +231,39 @@ void CMDIClientWnd::PlaceList()
 }
 
 // ---------------------------------------------------------------- timetable windows
+
+QList<QPoint> CMDIClientWnd::IconPlaces(const QSize& area, const QList<QSize>& icons)
+{
+    QList<QPoint> places;
+    int x = 0;
+    int rowBottom = area.height();
+    int rowHeight = 0;
+    for (const QSize& icon : icons) {
+        if (x > 0 && x + icon.width() > area.width()) {
+            x = 0;
+            rowBottom -= rowHeight;
+            rowHeight = 0;
+        }
+        places.append(QPoint(x, rowBottom - icon.height()));
+        x += icon.width();
+        rowHeight = std::max(rowHeight, icon.height());
+    }
+    return places;
+}
+
+void CMDIClientWnd::ArrangeIcons()
+{
+    QList<QMdiSubWindow*> icons;
+    QList<QSize> sizes;
+    for (QMdiSubWindow* window : subWindowList())
+        if (window->isMinimized() && !window->isHidden()) {
+            icons.append(window);
+            sizes.append(window->size());
+        }
+    const QList<QPoint> places = IconPlaces(viewport()->size(), sizes);
+    for (int i = 0; i < icons.size(); ++i)
+        icons[i]->move(places[i]);
+}
 
 bool CMDIClientWnd::eventFilter(QObject* watched, QEvent* event)
 {

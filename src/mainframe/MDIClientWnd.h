@@ -51,6 +51,13 @@ public:
     int DisplayTypeValue() const { return m_nDisplayType; }
     const QPixmap& BackgroundPicture() const { return m_picture; }
 
+    // Lines the minimised windows up along the bottom of the client area; the windows
+    // that are not minimised keep their places and sizes.
+    void ArrangeIcons();
+    // Where icons of these sizes go in an area of this size: left to right along the
+    // bottom, a new row above when one is full.
+    static QList<QPoint> IconPlaces(const QSize& area, const QList<QSize>& icons);
+
     // The resource path of a bitmap id, empty when there is none.
     static QString BitmapPath(int resourceId);
 

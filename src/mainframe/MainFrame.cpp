@@ -4,6 +4,7 @@
 #include "mainframe/CloseSequence.h"
 #include "mainframe/ColorStatusBar.h"
 #include "mainframe/CommandRegistry.h"
+#include "mainframe/FocusKeeper.h"
 #include "mainframe/FrameCommands.h"
 #include "mainframe/MDIClientWnd.h"
 #include "mainframe/ShortcutManager.h"
@@ -49,6 +50,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_pCommands = new CCommandRegistry(this);
     m_pCommands->CreateAll();
     m_pHandlers = std::make_unique<CFrameCommands>(*this);
+    new CFocusKeeper(this);
     connect(m_pCommands, &CCommandRegistry::CommandTriggered, this, [this](int id) {
         // A key never reaches the frame's commands while a modal dialog is up.
         if (!QApplication::activeModalWidget())
@@ -283,6 +285,10 @@ void CMainFrame::UpdateFrameMenu()
     if (m_bMenuPlaced && anyWindow == m_bTimetableMenuShown)
         return;
     ShowMenu(anyWindow ? LoadTimetableMenu() : LoadFrameMenu());
+    // The two menus share their actions; the few items that read differently follow the menu shown.
+    for (const CommandInfo& info : CommandTable::All())
+        if (QAction* action = m_pCommands->Action(info.id))
+            action->setText(CommandTable::MenuLabel(CommandTable::MenuText(info, anyWindow)));
     m_bTimetableMenuShown = anyWindow;
     m_bMenuPlaced = true;
 }

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/BalloonTip.h"
 #include "controls/widgets/TextLabel.h"
+#include "mainframe/CommandTable.h"
 #include "mainframe/ShortcutManager.h"
 #include "platform/PlatformServices.h"
 #include "wizards/ListSearch.h"
@@ -26,6 +27,17 @@ const QString kPageTip = QStringLiteral(
 QKeySequence FirstKey(const QKeySequence& keys)
 {
     return keys.isEmpty() ? QKeySequence() : QKeySequence(keys[0]);
+}
+
+// A command the page does not list (such as Next Pane) is named by its menu text.
+QString OwnerName(const CShortcutManager& manager, int id)
+{
+    const QString name = manager.NameOf(id);
+    if (!name.isEmpty())
+        return name;
+    if (const CommandInfo* info = CommandTable::Find(id))
+        return CommandTable::MenuLabel(info->menuText).remove(QLatin1Char('&'));
+    return QStringLiteral("Command %1").arg(id);
 }
 
 }  // namespace
@@ -170,10 +182,14 @@ void CMenuShortCutPage::OnAssign()
     if (id == 0 || keys.isEmpty())
         return;
     const int owner = m_pManager->Assign(id, keys);
+    if (owner == CShortcutManager::kReservedKeys) {
+        // Help or a menu answers the key before any command could.
+        m_lblAffected->SetText(CommandTable::ReservedKeyOwner(keys));
+        return;
+    }
     if (owner > 0) {
         // Another command holds the key: name it and assign nothing.
-        const QString name = m_pManager->NameOf(owner);
-        m_lblAffected->SetText(name.isEmpty() ? QStringLiteral("Command %1").arg(owner) : name);
+        m_lblAffected->SetText(OwnerName(*m_pManager, owner));
         return;
     }
     m_editKey->clear();

@@ -143,6 +143,7 @@ bool CShortcutManager::Load(const QString& section)
     if (!table)
         return false;
     m_table = *table;
+    DropReservedKeys();
     KeepDefaultKeys();
     UpdateWindowTable();
     return true;
@@ -159,6 +160,14 @@ void CShortcutManager::KeepDefaultKeys()
             if (CommandOfKey(keys) == 0)
                 m_table.append({keys, command.id});
         }
+}
+
+void CShortcutManager::DropReservedKeys()
+{
+    // A table stored before these keys were refused would make them ambiguous, and then dead.
+    m_table.erase(std::remove_if(m_table.begin(), m_table.end(),
+                                 [](const AccelEntry& e) { return !CommandTable::ReservedKeyOwner(e.keys).isEmpty(); }),
+                  m_table.end());
 }
 
 bool CShortcutManager::Save() const
@@ -195,6 +204,9 @@ int CShortcutManager::Assign(int id, const QKeySequence& keys)
 {
     if (keys.isEmpty())
         return -1;
+    // Such keys would never reach the command: F1 and the menu keys are taken first.
+    if (!CommandTable::ReservedKeyOwner(keys).isEmpty())
+        return kReservedKeys;
     const int owner = CommandOfKey(keys);
     if (owner == id)
         return 0;

@@ -54,7 +54,9 @@ public:
     QString NameOf(int id) const;
 
     // Gives the keys to the command. When another command holds them nothing changes and
-    // that command's id is returned; 0 on success.
+    // that command's id is returned; kReservedKeys when something other than the table
+    // answers them (CommandTable::ReservedKeyOwner names it); 0 on success.
+    static constexpr int kReservedKeys = -2;
     int Assign(int id, const QKeySequence& keys);
     // Removes the keys from the command; false for a default key or keys it does not hold.
     bool Remove(int id, const QKeySequence& keys);
@@ -69,6 +71,7 @@ private:
     Command* FindCommand(int id);
     const Command* FindCommand(int id) const;
     void KeepDefaultKeys();
+    void DropReservedKeys();
 
     QPointer<CCommandRegistry> m_registry;
     bool m_bSaveOnExit = false;

@@ -120,6 +120,7 @@ void CGeneralSettingsPage::OnBrowse()
         CSkedraApp& app = CSkedraApp::Get();
         CFolderBrowser browser;
         browser.SetTitle(QStringLiteral("Select the Backup Folder"));
+        browser.SetStartFolder(CDatabaseFileBackup::BackupStartFolder(m_editBackupPath->text()));
         QString folder;
         switch (browser.Browse(this, &folder)) {
         case CFolderBrowser::NoFileSystemPath:

@@ -17,7 +17,7 @@ public:
     }
     std::optional<QString> OpenFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> SaveFileName(const FileDialogRequest&) override { return std::nullopt; }
-    FolderResult BrowseFolder(const QString&, QObject*) override { return {}; }
+    FolderResult BrowseFolder(const QString&, const QString&, QObject*) override { return {}; }
     std::optional<uint32_t> ChooseColor(uint32_t, QObject*) override { return std::nullopt; }
     std::optional<FontChoice> ChooseFont(const FontChoice&, QObject*) override { return std::nullopt; }
     std::optional<QString> AskPassword(const QString&, QObject*) override { return std::nullopt; }

@@ -54,7 +54,8 @@ public:
     virtual Answer ShowMessage(const MessageRequest& request) = 0;
     virtual std::optional<QString> OpenFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFileName(const FileDialogRequest& request) = 0;
-    virtual FolderResult BrowseFolder(const QString& title, QObject* owner) = 0;
+    // Opens in startFolder (the user's home folder when it is empty).
+    virtual FolderResult BrowseFolder(const QString& title, const QString& startFolder, QObject* owner) = 0;
     virtual std::optional<uint32_t> ChooseColor(uint32_t initial, QObject* owner) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial, QObject* owner) = 0;
     // A masked text box; the answer is kept in memory only.

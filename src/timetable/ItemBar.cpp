@@ -248,7 +248,8 @@ QString CItemBar::CurrentKind() const
     return CItemBarPlacement::ActiveTimetableKind();
 }
 
-void CItemBar::RelayoutSections() { LayoutSections(frameGeometry(), CurrentKind()); }
+// The controls live on the face under the bar's title: the face is the room they share.
+void CItemBar::RelayoutSections() { LayoutSections(m_face->rect(), CurrentKind()); }
 
 bool CItemBar::LayoutSections(const QRect& barRect, const QString& kind)
 {
@@ -262,7 +263,13 @@ bool CItemBar::LayoutSections(const QRect& barRect, const QString& kind)
     return true;
 }
 
-int CItemBar::GetSectionHeight() const { return ItemBarSectionHeight(height(), AnyTimetableOpen()); }
+int CItemBar::GetSectionHeight() const { return ItemBarSectionHeight(m_face->height(), AnyTimetableOpen()); }
+
+std::vector<ItemBarLabelPlace> CItemBar::LabelPlaces() const
+{
+    return ItemBarLabels(LayoutItemBarSections(m_face->width(), m_face->height(), !CurrentKind().isEmpty(),
+                                               ShownSections()));
+}
 
 void CItemBar::resizeEvent(QResizeEvent* event)
 {
@@ -270,14 +277,23 @@ void CItemBar::resizeEvent(QResizeEvent* event)
     RelayoutSections();
 }
 
+QFont CItemBar::LabelFont() const
+{
+    // The bar's own font, made smaller only where it would not fit over the edit box.
+    QFont font = QWidget::font();
+    while (QFontMetrics(font).height() > ItemBarLabelHeight() && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
 void CItemBar::PaintLabels()
 {
     QPainter painter(m_face);
     painter.setPen(kLabelColor);
-    painter.setFont(QWidget::font());
-    const int lineHeight = painter.fontMetrics().height();
-    for (const ItemBarLabelPlace& label : ItemBarLabels(height(), AnyTimetableOpen(), ShownSections()))
-        painter.drawText(QRect(5, label.y, m_face->width() - 5, lineHeight), Qt::AlignLeft | Qt::AlignTop, label.text);
+    painter.setFont(LabelFont());
+    for (const ItemBarLabelPlace& label : LabelPlaces())
+        painter.drawText(QRect(5, label.y, m_face->width() - 5, ItemBarLabelHeight()), Qt::AlignLeft | Qt::AlignTop,
+                         label.text);
 }
 
 // ---------------------------------------------------------------- keyboard and mouse

@@ -50,6 +50,9 @@ public:
     // Places the shown sections inside a bar of this rectangle's size.
     bool LayoutSections(const QRect& barRect, const QString& kind);
     int GetSectionHeight() const;
+    // Where the painted labels go, from the top of the controls' face.
+    std::vector<ItemBarLabelPlace> LabelPlaces() const;
+    QFont LabelFont() const;
 
     QLineEdit* EditOf(ItemBarSection section) const;
     QListWidget* ListOf(ItemBarSection section) const;

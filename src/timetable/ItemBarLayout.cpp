@@ -42,16 +42,12 @@ std::vector<ItemBarSectionPlace> LayoutItemBarSections(int barWidth, int barHeig
 
 int ItemBarSectionHeight(int barHeight, bool anyWindowOpen) { return barHeight / (anyWindowOpen ? 3 : 4); }
 
-std::vector<ItemBarLabelPlace> ItemBarLabels(int barHeight, bool anyWindowOpen, const ItemBarShownSections& shown)
+std::vector<ItemBarLabelPlace> ItemBarLabels(const std::vector<ItemBarSectionPlace>& places)
 {
-    const int step = ItemBarSectionHeight(barHeight, anyWindowOpen) - 3;
     std::vector<ItemBarLabelPlace> labels;
-    int count = 0;
-    for (const ItemBarSectionInfo& info : ItemBarSections()) {
-        if (!IsShown(shown, info.section))
-            continue;
-        labels.push_back({QString::fromUtf8(info.label), count * step});
-        ++count;
-    }
+    for (const ItemBarSectionPlace& place : places)
+        labels.push_back({QString::fromUtf8(ItemBarSectionOf(place.section).label), place.edit.top() - kEditTop});
     return labels;
 }
+
+int ItemBarLabelHeight() { return kEditTop; }

@@ -28,7 +28,11 @@ struct ItemBarLabelPlace {
 std::vector<ItemBarSectionPlace> LayoutItemBarSections(int barWidth, int barHeight, bool kindKnown,
                                                        const ItemBarShownSections& shown);
 
-// The height the labels are spaced by: a quarter of the bar with no timetable window open,
-// a third with one.
+// The height of a section: a quarter of the bar with no timetable window open, a third
+// with one.
 int ItemBarSectionHeight(int barHeight, bool anyWindowOpen);
-std::vector<ItemBarLabelPlace> ItemBarLabels(int barHeight, bool anyWindowOpen, const ItemBarShownSections& shown);
+// One label per placed section, in the gap right above its edit box, so that each label
+// names the box under it whatever the bar's height.
+std::vector<ItemBarLabelPlace> ItemBarLabels(const std::vector<ItemBarSectionPlace>& places);
+// The room a label has above its edit box.
+int ItemBarLabelHeight();

@@ -1,5 +1,6 @@
 #include "timetable/TimetableExport.h"
 
+#include "app/DialogFolders.h"
 #include "controls/grid/GridCtrl.h"
 #include "platform/PlatformServices.h"
 #include "resource.h"
@@ -31,13 +32,24 @@ bool WriteWhole(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+// A save dialog that offers the window's file name in the folder last used for the kind;
+// the folder chosen is kept for the next time.
+std::optional<QString> AskFile(CSkedraView& view, const QString& filter, DialogFolders::Kind kind)
+{
+    const auto chosen = Platform::Get().SaveFileName(
+        {QStringLiteral("Save As"), filter, DialogFolders::StartPath(kind, view.m_strFileName), QString(), &view});
+    if (chosen)
+        DialogFolders::Remember(kind, *chosen);
+    return chosen;
+}
+
 // The save dialog of the web page and CSV exports; offers "Untitled" when the window has
 // no name yet (and keeps it).
-std::optional<QString> AskTextFile(CSkedraView& view, const QString& filter)
+std::optional<QString> AskTextFile(CSkedraView& view, const QString& filter, DialogFolders::Kind kind)
 {
     if (view.m_strFileName.isEmpty())
         view.m_strFileName = QStringLiteral("Untitled");
-    return Platform::Get().SaveFileName({QStringLiteral("Save As"), filter, view.m_strFileName, QString(), &view});
+    return AskFile(view, filter, kind);
 }
 
 void WriteOrReport(const QString& path, const QString& text)
@@ -85,7 +97,7 @@ ExportText::Table CTimetableExport::ReadGrid(const CGridCtrl& grid)
 void CTimetableExport::SaveAsWebPage(CSkedraView& view)
 {
     try {
-        const auto chosen = AskTextFile(view, QStringLiteral("HTML Files (*.html)"));
+        const auto chosen = AskTextFile(view, QStringLiteral("HTML Files (*.html)"), DialogFolders::Kind::WebPage);
         if (!chosen)
             return;
         view.m_strFileName = QFileInfo(*chosen).fileName();
@@ -100,7 +112,7 @@ void CTimetableExport::SaveAsWebPage(CSkedraView& view)
 void CTimetableExport::SaveAsCsv(CSkedraView& view)
 {
     try {
-        const auto chosen = AskTextFile(view, QStringLiteral("CSV Files (*.csv)"));
+        const auto chosen = AskTextFile(view, QStringLiteral("CSV Files (*.csv)"), DialogFolders::Kind::Csv);
         if (!chosen || !view.Grid())
             return;
         WriteOrReport(*chosen + QStringLiteral(".csv"), ExportText::CsvText(ReadGrid(*view.Grid())));
@@ -118,8 +130,7 @@ void CTimetableExport::SaveAsImage(CSkedraView& view)
             TimetableMessage::Show(kUnknownError);
             return;
         }
-        const auto chosen = Platform::Get().SaveFileName(
-            {QStringLiteral("Save As"), QStringLiteral("Picture Files (*.bmp)"), view.m_strFileName, QString(), &view});
+        const auto chosen = AskFile(view, QStringLiteral("Picture Files (*.bmp)"), DialogFolders::Kind::Picture);
         // A file that cannot be made is passed over without a word.
         if (chosen)
             WriteWhole(*chosen + QStringLiteral(".bmp"), *image.File());

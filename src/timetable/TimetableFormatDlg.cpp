@@ -210,7 +210,8 @@ void CTimetableFormatDlg::OnSelchangeFontOrSize() { ApplyControlsToElement(); }
 
 void CTimetableFormatDlg::OnColor()
 {
-    if (const std::optional<uint32_t> colour = Platform::Get().ChooseColor(0, this)) {
+    // The picker starts on the colour shown, so that OK without a change keeps it.
+    if (const std::optional<uint32_t> colour = Platform::Get().ChooseColor(m_crCurrent, this)) {
         m_crCurrent = *colour;
         m_btnColor->SetColor(m_crCurrent);
     }

@@ -264,7 +264,7 @@ TEST_F(MainFrameTest, TheShortcutPageGivesAKeyThatActsAfterSave)
         page->accept();
     });
     EXPECT_TRUE(frame->ExecuteCommand(ID_MENU_SHORTCUT_KEYS));
-    QApplication::setActiveWindow(frame.get());   // as the window manager does when the page goes
+    QApplication::processEvents();   // the main window has the keyboard again once the page goes
     PressKey(frame->m_wndMDIClient, Qt::Key_F2, Qt::ShiftModifier);
     EXPECT_EQ(fake.openedUrls.size(), 1);
 }

@@ -127,6 +127,28 @@ TEST_F(ShortcutManagerTest, AStoredTableNeverTakesADefaultKeyAway)
     EXPECT_EQ(manager.CommandOfKey(kCtrlN), ID_NEW_TIMETABLE);
 }
 
+// F1 and the Alt keys of the top-level menus are answered before any command: a table
+// stored with them would give keys that never act.
+TEST_F(ShortcutManagerTest, KeysThatOthersAnswerFirstAreNeitherAssignedNorLoaded)
+{
+    const QKeySequence altF(Qt::ALT | Qt::Key_F);
+    const QKeySequence altW(Qt::ALT | Qt::Key_W);   // the Window menu of an open timetable
+    const QKeySequence f1(Qt::Key_F1);
+    for (const QKeySequence& keys : {f1, altF, altW})
+        EXPECT_EQ(manager.Assign(ID_SAVE_AS_CSV, keys), CShortcutManager::kReservedKeys) << keys.toString().toStdString();
+    EXPECT_EQ(CommandTable::ReservedKeyOwner(f1), QStringLiteral("Help Topics"));
+    EXPECT_EQ(CommandTable::ReservedKeyOwner(altW), QStringLiteral("Window menu"));
+    EXPECT_TRUE(CommandTable::ReservedKeyOwner(QKeySequence(Qt::ALT | Qt::Key_S)).isEmpty()) << "Clear Screen's";
+    EXPECT_TRUE(manager.KeysOf(ID_SAVE_AS_CSV).isEmpty());
+
+    const QString stored = CShortcutManager::Serialize({{altF, ID_SAVE_AS_CSV}, {f1, ID_APP_ABOUT}, {kF9, ID_APP_ABOUT}});
+    GetProfileStore().WriteString(QStringLiteral("Settings"), QStringLiteral("Keyboard"), stored);
+    ASSERT_TRUE(manager.Load(QStringLiteral("Settings")));
+    EXPECT_EQ(manager.CommandOfKey(altF), 0);
+    EXPECT_EQ(manager.CommandOfKey(f1), 0);
+    EXPECT_EQ(manager.CommandOfKey(kF9), ID_APP_ABOUT);
+}
+
 TEST(ShortcutTableText, ParsesOnlyWhatSerializeWrites)
 {
     const QList<AccelEntry> table = {{kCtrlComma, ID_HELP_TOPICS}, {kCtrlN, ID_NEW_TIMETABLE}};

@@ -160,6 +160,8 @@ TEST_F(DefaultSettingsTest, BrowseTakesTheChosenFolderOnly)
         fake.folders.push_back(c.answer);
         General()->m_btnBrowse->click();
         EXPECT_EQ(fake.folderTitles.last(), QStringLiteral("Select the Backup Folder")) << c.name;
+        // The shown folder no longer exists: the dialog opens in the home folder.
+        EXPECT_EQ(fake.folderStarts.last(), QDir::homePath()) << c.name;
         EXPECT_EQ(General()->m_editBackupPath->text(), c.shownAfter) << c.name;
         EXPECT_EQ(app->m_Settings.m_strBackupPath, c.shownAfter) << c.name;
         EXPECT_TRUE(General()->IsModified()) << c.name;
@@ -173,9 +175,11 @@ TEST_F(DefaultSettingsTest, BrowseTakesTheChosenFolderOnly)
     EXPECT_EQ(StoredDefaults().at(1).toString(), chosen);
 
     // A folder whose name holds quotes and percent signs is stored exactly.
+    ASSERT_TRUE(QDir().mkpath(chosen));
     OpenSheet();
     fake.folders.push_back({2, odd});
     General()->m_btnBrowse->click();
+    EXPECT_EQ(fake.folderStarts.last(), chosen) << "the dialog opens in the backup folder shown";
     ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
     EXPECT_EQ(StoredDefaults().at(1).toString(), odd);

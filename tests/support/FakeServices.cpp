@@ -49,14 +49,16 @@ std::optional<QString> FakeServices::SaveFileName(const Platform::FileDialogRequ
     return Pop(saveFiles, std::optional<QString>());
 }
 
-Platform::FolderResult FakeServices::BrowseFolder(const QString& title, QObject*)
+Platform::FolderResult FakeServices::BrowseFolder(const QString& title, const QString& startFolder, QObject*)
 {
     folderTitles << title;
+    folderStarts << startFolder;
     return Pop(folders, Platform::FolderResult{});
 }
 
-std::optional<uint32_t> FakeServices::ChooseColor(uint32_t, QObject*)
+std::optional<uint32_t> FakeServices::ChooseColor(uint32_t initial, QObject*)
 {
+    colorStarts << initial;
     return Pop(colors, std::optional<uint32_t>());
 }
 

@@ -29,6 +29,8 @@ public:
     std::deque<std::optional<QString>> passwords;
     QList<Platform::FileDialogRequest> fileRequests;
     QStringList folderTitles;
+    QStringList folderStarts;     // the folder each folder dialog opened in
+    QList<uint32_t> colorStarts;  // the colour each colour dialog opened on
     QStringList openedUrls;
     QStringList passwordPrompts;
     bool urlOpens = true;
@@ -40,7 +42,7 @@ public:
     Platform::Answer ShowMessage(const Platform::MessageRequest& request) override;
     std::optional<QString> OpenFileName(const Platform::FileDialogRequest& request) override;
     std::optional<QString> SaveFileName(const Platform::FileDialogRequest& request) override;
-    Platform::FolderResult BrowseFolder(const QString& title, QObject* owner) override;
+    Platform::FolderResult BrowseFolder(const QString& title, const QString& startFolder, QObject* owner) override;
     std::optional<uint32_t> ChooseColor(uint32_t initial, QObject* owner) override;
     std::optional<Platform::FontChoice> ChooseFont(const Platform::FontChoice& initial, QObject* owner) override;
     std::optional<QString> AskPassword(const QString& prompt, QObject* owner) override;

@@ -8,7 +8,10 @@
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableWindows.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QMdiArea>
+#include <algorithm>
 
 using namespace itembar_test;
 
@@ -77,8 +80,8 @@ TEST_F(ItemBarFrameTest, AClassTimetableLeavesThreeSectionsEachAThird)
     ASSERT_NE(OpenClassTimetable(), nullptr);
     EXPECT_TRUE(bar->m_editClass->isHidden());
     bar->RelayoutSections();
-    const int third = bar->frameGeometry().height() / 3;
-    const int width = bar->frameGeometry().width() - 25;
+    const int third = bar->widget()->height() / 3;
+    const int width = bar->widget()->width() - 25;
     const QLineEdit* edits[] = {bar->m_editSubject, bar->m_editRoom, bar->m_editTutor};
     const QListWidget* lists[] = {bar->m_listSubject, bar->m_listRoom, bar->m_listTutor};
     for (int k = 0; k < 3; ++k) {
@@ -86,6 +89,57 @@ TEST_F(ItemBarFrameTest, AClassTimetableLeavesThreeSectionsEachAThird)
         EXPECT_EQ(lists[k]->geometry(), QRect(5, 38 + k * (third - 3), width, third - 42)) << k;
     }
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+// The bar's controls share the face under its title: measured from the bar's outer frame
+// the last list ran below the bar's bottom edge.
+TEST_F(ItemBarFrameTest, EveryControlLiesInsideTheBarAndEachLabelOverItsOwnBox)
+{
+    const auto check = [this](const char* name) {
+        QWidget* face = bar->widget();
+        const QImage picture = face->grab().toImage();
+        const auto isLabelInk = [&picture](int x, int y) {
+            const QColor c = picture.pixelColor(x, y);
+            return c.red() - c.green() > 40 && c.red() - c.blue() > 40;
+        };
+        const auto labels = bar->LabelPlaces();
+        std::vector<QRect> boxes;
+        for (const ItemBarSectionInfo& info : ItemBarSections()) {
+            if (!bar->IsSectionShown(info.section))
+                continue;
+            for (QWidget* control : {static_cast<QWidget*>(bar->EditOf(info.section)),
+                                     static_cast<QWidget*>(bar->ListOf(info.section))}) {
+                EXPECT_TRUE(face->rect().contains(control->geometry()))
+                    << name << " " << control->objectName().toStdString() << " bottom " << control->geometry().bottom()
+                    << " of " << face->height();
+                boxes.push_back(control->geometry());
+            }
+            // The label of this section: above its edit box, below the box before it, and inked.
+            const auto label = std::find_if(labels.begin(), labels.end(), [&](const ItemBarLabelPlace& l) {
+                return l.text == QLatin1String(info.label);
+            });
+            ASSERT_NE(label, labels.end()) << name << " " << info.label;
+            const QRect edit = bar->EditOf(info.section)->geometry();
+            EXPECT_LE(label->y + QFontMetrics(bar->LabelFont()).height(), edit.top()) << name << " " << info.label;
+            EXPECT_GT(label->y + ItemBarLabelHeight(), edit.top() - ItemBarLabelHeight()) << name << " " << info.label;
+            bool inked = false;
+            for (int y = label->y; y < edit.top() && !inked; ++y)
+                for (int x = 5; x < 60 && !inked; ++x)
+                    inked = isLabelInk(x, y);
+            EXPECT_TRUE(inked) << name << " " << info.label;
+        }
+        EXPECT_EQ(labels.size() * 2, boxes.size()) << name;
+        // No label ink inside any box: a label never runs onto a control.
+        for (const QRect& box : boxes)
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x < std::min(box.right(), 60); ++x)
+                    ASSERT_FALSE(isLabelInk(x, y)) << name << " at " << x << "," << y;
+    };
+    check("no timetable");
+    ASSERT_NE(OpenClassTimetable(), nullptr);
+    frame->resize(900, 700);   // and after a resize of the window
+    QApplication::processEvents();
+    check("class timetable");
 }
 
 TEST_F(ItemBarFrameTest, TabRunsThroughTheShownSectionsBackToTheTimetable)
@@ -128,6 +182,6 @@ TEST_F(ItemBarFrameTest, ClosingTheLastTimetableShowsEverySectionAgain)
     EXPECT_TRUE(app->m_arrOpenTitles.isEmpty());
     EXPECT_FALSE(bar->m_editClass->isHidden());
     EXPECT_FALSE(bar->m_listClass->isHidden());
-    const int quarter = bar->frameGeometry().height() / 4;
+    const int quarter = bar->widget()->height() / 4;
     EXPECT_EQ(bar->m_editTutor->y(), 18 + 3 * (quarter - 4));
 }

@@ -1,6 +1,7 @@
 #include "timetable/ItemBarLayout.h"
 #include "timetable/ItemBarSection.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,24 +59,35 @@ TEST(ItemBarLayout, ABarSmallerThanItsMarginsGivesEmptyControls)
     EXPECT_EQ(places[3].edit.top(), 18 + 3 * (25 - 4));
 }
 
-TEST(ItemBarLayout, LabelsAreSpacedBySectionHeightLessThree)
+TEST(ItemBarLayout, EachLabelSitsInTheGapAboveItsOwnEditBox)
 {
     EXPECT_EQ(ItemBarSectionHeight(400, false), 100);
     EXPECT_EQ(ItemBarSectionHeight(400, true), 133);
 
-    const auto all = ItemBarLabels(400, false, Shown(true, true, true));
-    ASSERT_EQ(all.size(), 4u);
-    const char* texts[] = {"Subject", "Class", "Room", "Tutor"};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(all[k].text, texts[k]);
-        EXPECT_EQ(all[k].y, k * 97);
+    struct Case {
+        const char* name;
+        bool kindKnown;
+        ItemBarShownSections shown;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        // With four sections the boxes step by a quarter less four: labels spaced by less
+        // three would drift onto the boxes below them.
+        {"no timetable", false, Shown(true, true, true), {"Subject", "Class", "Room", "Tutor"}},
+        {"room timetable", true, Shown(true, false, true), {"Subject", "Class", "Tutor"}},
+    };
+    for (const Case& c : cases) {
+        const auto places = LayoutItemBarSections(200, 400, c.kindKnown, c.shown);
+        const auto labels = ItemBarLabels(places);
+        ASSERT_EQ(labels.size(), places.size()) << c.name;
+        for (size_t k = 0; k < labels.size(); ++k) {
+            EXPECT_EQ(labels[k].text, c.texts[int(k)]) << c.name;
+            EXPECT_EQ(labels[k].y + ItemBarLabelHeight(), places[k].edit.top()) << c.name << k;
+            if (k > 0)
+                EXPECT_GE(labels[k].y, places[k - 1].list.bottom() + 1) << c.name << k;
+        }
     }
-
-    const auto room = ItemBarLabels(400, true, Shown(true, false, true));
-    ASSERT_EQ(room.size(), 3u);
-    EXPECT_EQ(room[1].text, "Class");
-    EXPECT_EQ(room[2].text, "Tutor");
-    EXPECT_EQ(room[2].y, 2 * 130);
+    EXPECT_EQ(ItemBarLabels(LayoutItemBarSections(200, 400, true, Shown(true, false, true)))[2].y, 2 * 130);
 }
 
 TEST(ItemBarSection, ResultCodesMapToTheirSectionsMessagesOnly)

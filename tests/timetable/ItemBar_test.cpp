@@ -209,8 +209,8 @@ TEST_F(ItemBarTest, WithNoTimetableOpenFourSectionsShareTheBarAndFollowItsSize)
     for (const QSize windowSize : {QSize(700, 500), QSize(800, 640)}) {
         docked->window->resize(windowSize);
         QApplication::processEvents();
-        const int width = bar->frameGeometry().width();
-        const int quarter = bar->frameGeometry().height() / 4;
+        const int width = bar->widget()->width();
+        const int quarter = bar->widget()->height() / 4;
         ASSERT_GT(quarter, 42);
         const ItemBarSection order[] = {ItemBarSection::Subject, ItemBarSection::Class, ItemBarSection::Room,
                                         ItemBarSection::Tutor};
@@ -227,13 +227,13 @@ TEST_F(ItemBarTest, AHiddenSectionLeavesNoGapAndNoLabel)
     bar->ShowClassSection(false);
     bar->RelayoutSections();
     QApplication::processEvents();
-    const int quarter = bar->frameGeometry().height() / 4;
+    const int quarter = bar->widget()->height() / 4;
     EXPECT_TRUE(bar->m_editClass->isHidden());
     EXPECT_TRUE(bar->m_listClass->isHidden());
     EXPECT_EQ(bar->m_editRoom->y(), 18 + (quarter - 4));
     EXPECT_EQ(bar->m_editTutor->y(), 18 + 2 * (quarter - 4));
 
-    // Labels are dark red, one per shown section, a section height less three apart.
+    // Labels are dark red, one per shown section, each right above its edit box.
     const QImage face = bar->widget()->grab().toImage();
     auto hasLabelAt = [&face](int y) {
         for (int row = y; row < y + 12 && row < face.height(); ++row)
@@ -244,7 +244,7 @@ TEST_F(ItemBarTest, AHiddenSectionLeavesNoGapAndNoLabel)
             }
         return false;
     };
-    const int step = quarter - 3;
+    const int step = quarter - 4;
     EXPECT_TRUE(hasLabelAt(0));
     EXPECT_TRUE(hasLabelAt(step));
     EXPECT_TRUE(hasLabelAt(2 * step));
@@ -260,7 +260,7 @@ TEST_F(ItemBarTest, AHiddenSectionLeavesNoGapAndNoLabel)
 
 TEST_F(ItemBarTest, HidingOrShowingASectionClosesTheBarUpAtOnce)
 {
-    const int quarter = bar->frameGeometry().height() / 4;
+    const int quarter = bar->widget()->height() / 4;
     bar->ShowClassSection(false);   // no separate layout call: the bar keeps controls and labels together
     EXPECT_EQ(bar->m_editRoom->y(), 18 + (quarter - 4));
     EXPECT_EQ(bar->m_editTutor->y(), 18 + 2 * (quarter - 4));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -38,6 +39,7 @@ protected:
     }
 
     QString At(const QString& name) const { return out.filePath(name); }
+    static QString Home(const QString& name) { return QDir::home().filePath(name); }
 
     QTemporaryDir out;
 };
@@ -51,7 +53,7 @@ TEST_F(TimetableExportTest, WebPageIsWrittenUnderTheChosenNameWithItsExtension)
 
     ASSERT_EQ(fake.fileRequests.size(), 1);
     EXPECT_EQ(fake.fileRequests[0].filter, QStringLiteral("HTML Files (*.html)"));
-    EXPECT_EQ(fake.fileRequests[0].initialPath, QStringLiteral("1A"));   // the timetable's name
+    EXPECT_EQ(fake.fileRequests[0].initialPath, Home(QStringLiteral("1A")));   // the timetable's name
     EXPECT_TRUE(fake.fileRequests[0].defaultSuffix.isEmpty());
     EXPECT_TRUE(fake.messages.isEmpty());
     const QByteArray html = Read(At(QStringLiteral("week.html")));
@@ -69,7 +71,7 @@ TEST_F(TimetableExportTest, WebPageIsWrittenUnderTheChosenNameWithItsExtension)
     // The next dialog of this window offers the name chosen.
     EXPECT_EQ(view->m_strFileName, QStringLiteral("week"));
     CTimetableExport::SaveAsCsv(*view);
-    EXPECT_EQ(fake.fileRequests.last().initialPath, QStringLiteral("week"));
+    EXPECT_EQ(fake.fileRequests.last().initialPath, Home(QStringLiteral("week")));
 }
 
 TEST_F(TimetableExportTest, NamesInTheWebPageAreTextNeverMarkup)
@@ -102,16 +104,47 @@ TEST_F(TimetableExportTest, CsvHasEveryCellWithCrLfLineEnds)
     EXPECT_EQ(view->m_strFileName, QStringLiteral("1A"));   // CSV keeps the offered name
 }
 
+// Each kind of file opens where the last one of that kind went; otherwise in the home
+// folder, never in the working folder, which is the program's own.
+TEST_F(TimetableExportTest, EachExportOpensInTheFolderLastUsedForItsKind)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QDir(out.path()).mkpath(QStringLiteral("pages")));
+    ASSERT_TRUE(QDir(out.path()).mkpath(QStringLiteral("sheets")));
+    fake.saveFiles.push_back(At(QStringLiteral("pages/week")));
+    CTimetableExport::SaveAsWebPage(*view);
+    fake.saveFiles.push_back(At(QStringLiteral("sheets/week")));
+    CTimetableExport::SaveAsCsv(*view);
+    CTimetableExport::SaveAsWebPage(*view);   // cancelled
+    CTimetableExport::SaveAsCsv(*view);
+    CTimetableExport::SaveAsImage(*view);
+    ASSERT_EQ(fake.fileRequests.size(), 5);
+    EXPECT_EQ(fake.fileRequests[0].initialPath, Home(QStringLiteral("1A")));
+    EXPECT_EQ(fake.fileRequests[1].initialPath, Home(QStringLiteral("week")));
+    EXPECT_EQ(fake.fileRequests[2].initialPath, At(QStringLiteral("pages/week")));
+    EXPECT_EQ(fake.fileRequests[3].initialPath, At(QStringLiteral("sheets/week")));
+    EXPECT_EQ(fake.fileRequests[4].initialPath, Home(QStringLiteral("week")));
+    if (QDir::currentPath() != QDir::homePath())
+        for (const auto& request : fake.fileRequests)
+            EXPECT_NE(QFileInfo(request.initialPath).absolutePath(), QDir::currentPath());
+
+    // A remembered folder that has gone leaves the home folder.
+    ASSERT_TRUE(QDir(At(QStringLiteral("pages"))).removeRecursively());
+    CTimetableExport::SaveAsWebPage(*view);
+    EXPECT_EQ(fake.fileRequests.last().initialPath, Home(QStringLiteral("week")));
+}
+
 TEST_F(TimetableExportTest, CancelWritesNothingButAnUnnamedWindowIsThenUntitled)
 {
     CSkedraView* view = OpenClass1A();
     ASSERT_NE(view, nullptr);
     view->m_strFileName.clear();
     CTimetableExport::SaveAsWebPage(*view);   // the fake cancels
-    EXPECT_EQ(fake.fileRequests[0].initialPath, QStringLiteral("Untitled"));
+    EXPECT_EQ(fake.fileRequests[0].initialPath, Home(QStringLiteral("Untitled")));
     EXPECT_EQ(view->m_strFileName, QStringLiteral("Untitled"));
     CTimetableExport::SaveAsImage(*view);
-    EXPECT_EQ(fake.fileRequests[1].initialPath, QStringLiteral("Untitled"));
+    EXPECT_EQ(fake.fileRequests[1].initialPath, Home(QStringLiteral("Untitled")));
     EXPECT_TRUE(QDir(out.path()).isEmpty());
     EXPECT_TRUE(fake.messages.isEmpty());
 }
@@ -158,19 +191,22 @@ TEST_F(TimetableExportTest, PictureIsABitmapFileOfTheGridAsShown)
     fake.saveFiles.push_back(At(QStringLiteral("week")));
     CTimetableExport::SaveAsImage(*view);
     EXPECT_EQ(fake.fileRequests[0].filter, QStringLiteral("Picture Files (*.bmp)"));
-    EXPECT_EQ(fake.fileRequests[0].initialPath, QStringLiteral("1A"));
+    EXPECT_EQ(fake.fileRequests[0].initialPath, Home(QStringLiteral("1A")));
     const QByteArray bmp = Read(At(QStringLiteral("week.bmp")));
-    ASSERT_GT(bmp.size(), 54);
+    CGridCtrl& grid = *view->Grid();
+    // The screen's own depth: four bytes a pixel, so no row is padded.
+    ASSERT_EQ(bmp.size(), 54 + 4 * grid.width() * grid.height());
     EXPECT_EQ(bmp.left(2), QByteArray("BM"));
     EXPECT_EQ(Le32(bmp, 2), static_cast<quint32>(bmp.size()));
     EXPECT_EQ(Le32(bmp, 6), 0u);
     EXPECT_EQ(Le32(bmp, 10), 54u);   // true colour: no colour table
     EXPECT_EQ(Le32(bmp, 14), 40u);
-    CGridCtrl& grid = *view->Grid();
     EXPECT_EQ(static_cast<int>(Le32(bmp, 18)), grid.width());
     EXPECT_EQ(static_cast<int>(Le32(bmp, 22)), grid.height());
     EXPECT_EQ(Le16(bmp, 26), 1);
-    EXPECT_EQ(Le16(bmp, 28), 24);
+    EXPECT_EQ(Le16(bmp, 28), 32);
+    EXPECT_EQ(Le32(bmp, 30), 0u);   // uncompressed
+    EXPECT_EQ(Le32(bmp, 34), static_cast<quint32>(4 * grid.width() * grid.height()));
 
     // The break cell is red in the middle of its rectangle.
     const QImage picture = QImage::fromData(bmp, "BMP");

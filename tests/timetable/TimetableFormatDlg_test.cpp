@@ -120,6 +120,28 @@ TEST_F(TimetableFormatDlgTest, OkStoresAllThreeElementsAndRepaintsTheBookedCells
     EXPECT_GT(inked, 10);
 }
 
+TEST_F(TimetableFormatDlgTest, TheColourPickerOpensOnTheColourShown)
+{
+    CTimetableFormatDlg dialog;
+    dialog.show();
+    struct Case {
+        const char* element;
+        COLORREF stored;
+    };
+    const Case cases[] = {{"Row Headers", 16711680}, {"Periods", 255}, {"Column Headers", 65280}};
+    for (const Case& c : cases) {
+        ChooseElement(dialog, QLatin1String(c.element));
+        ClickMiddle(dialog.m_btnColor);   // the fake cancels
+        ASSERT_FALSE(fake.colorStarts.isEmpty());
+        EXPECT_EQ(fake.colorStarts.last(), c.stored) << c.element;
+    }
+    // After a choice the next opening starts on it.
+    fake.colors.push_back(COLORREF(0x808000));
+    ClickMiddle(dialog.m_btnColor);
+    ClickMiddle(dialog.m_btnColor);
+    EXPECT_EQ(fake.colorStarts.last(), COLORREF(0x808000));
+}
+
 TEST_F(TimetableFormatDlgTest, ACancelledColourKeepsTheColourButStoresTheListsChoices)
 {
     {

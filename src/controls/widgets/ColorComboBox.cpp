@@ -3,7 +3,9 @@
 #include "controls/widgets/NamedColor.h"
 #include "platform/PlatformServices.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -27,6 +29,13 @@ public:
                                   option.state.testFlag(QStyle::State_Selected),
                                   option.state.testFlag(QStyle::State_HasFocus), enabled,
                                   option.palette);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize base = QStyledItemDelegate::sizeHint(option, index);
+        const QSize needed = CColorComboBox::EntrySizeFor(option.fontMetrics, index.data(Qt::DisplayRole).toString());
+        return base.expandedTo(needed);
     }
 };
 
@@ -77,6 +86,50 @@ void CColorComboBox::OnSelChange(int index)
     emit ColorChanged();
 }
 
+QRect CColorComboBox::TextRect(const QRect& entry)
+{
+    return QRect(entry.left() + entry.width() / 4 + 2, entry.top(), entry.width() - entry.width() / 4 - 4,
+                 entry.height());
+}
+
+QSize CColorComboBox::EntrySizeFor(const QFontMetrics& metrics, const QString& text)
+{
+    // The text takes the three quarters beside the swatch, with 2 pixels on either side.
+    const int textWidth = metrics.horizontalAdvance(text) + 4;
+    return QSize(((textWidth + 4) * 4 + 2) / 3 + 1, metrics.height() + 4);
+}
+
+QSize CColorComboBox::WidestEntry() const
+{
+    QSize widest;
+    for (int i = 0; i < count(); ++i)
+        widest = widest.expandedTo(EntrySizeFor(fontMetrics(), itemText(i)));
+    return widest;
+}
+
+QSize CColorComboBox::sizeHint() const
+{
+    // Room for the widest name beside its swatch, plus the box's own frame and arrow.
+    const QSize base = QComboBox::sizeHint();
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), base);
+    const QRect edit = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QSize entry = WidestEntry();
+    return base.expandedTo(QSize(entry.width() + base.width() - edit.width(), entry.height() + base.height() - edit.height()));
+}
+
+QSize CColorComboBox::minimumSizeHint() const { return sizeHint(); }
+
+void CColorComboBox::showPopup()
+{
+    // The list's rows are as wide as the box only without a scroll bar beside them.
+    QAbstractItemView* list = view();
+    list->setMinimumWidth(WidestEntry().width() + list->verticalScrollBar()->sizeHint().width()
+                          + 2 * list->frameWidth());
+    QComboBox::showPopup();
+}
+
 void CColorComboBox::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -114,9 +167,8 @@ void CColorComboBox::DrawEntry(QPainter& painter, const QRect& rect, const QStri
     const QColor swatchColor = enabled ? ToQColor(color)
                                        : palette.color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(enabled ? textColor : swatchColor);
-    const QRect textRect(rect.left() + rect.width() / 4 + 2, rect.top() + 2,
-                         rect.width() - rect.width() / 4 - 4, rect.height() - 4);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    // Centred in the height: the closed box's edit field is barely taller than a line.
+    painter.drawText(TextRect(rect), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter.fillRect(swatch, swatchColor);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 
+class QFontMetrics;
 class QPainter;
 
 class CColorComboBox : public QComboBox {
@@ -27,6 +28,15 @@ public:
                           COLORREF color, bool selected, bool focused, bool enabled,
                           const QPalette& palette);
 
+    // Where an entry's text goes: beside the swatch that takes the first quarter.
+    static QRect TextRect(const QRect& entry);
+    // The smallest entry that shows this text whole beside its swatch.
+    static QSize EntrySizeFor(const QFontMetrics& metrics, const QString& text);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
 signals:
     // The user chose an entry (after the colour dialog, for "Custom...").
     void ColorChanged();
@@ -36,4 +46,5 @@ protected:
 
 private:
     void OnSelChange(int index);
+    QSize WidestEntry() const;
 };

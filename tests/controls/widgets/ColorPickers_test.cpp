@@ -5,6 +5,8 @@
 #include "WidgetEvents.h"
 
 #include <QAbstractItemView>
+#include <QFormLayout>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 using namespace WidgetEvents;
@@ -133,4 +135,46 @@ TEST(ColorComboBox, TheListDrawsEachEntrysSwatch)
     EXPECT_EQ(PixelAt(list, QPoint(second.left() + 2, second.top() + 2)), QColor(Qt::black))
         << "the swatch's frame";
     combo.hidePopup();
+}
+
+// Each name takes the three quarters beside its swatch: the box and the list are made wide
+// and tall enough for the longest, also where a form squeezes them.
+TEST(ColorComboBox, EveryNameShowsWholeInTheClosedBoxAndInTheList)
+{
+    FakeServices fake;
+    QWidget page;
+    auto* form = new QFormLayout(&page);
+    auto* combo = new CColorComboBox(&page);
+    form->addRow(QStringLiteral("Background Color"), combo);
+    page.resize(60, 40);
+    page.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics = combo->fontMetrics();
+    const auto fits = [&](const QRect& entry, const QString& text) {
+        const QRect room = CColorComboBox::TextRect(entry);
+        return room.width() >= metrics.horizontalAdvance(text) && room.height() >= metrics.height();
+    };
+
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.rect = combo->rect();
+    const QRect edit = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        EXPECT_TRUE(fits(edit, combo->itemText(i))) << combo->itemText(i).toStdString() << " in " << edit.width()
+                                                    << "x" << edit.height();
+        Key(combo, Qt::Key_Down);   // as the user steps through them
+    }
+    EXPECT_EQ(combo->currentIndex(), combo->count() - 1);
+
+    Click(combo, combo->rect().center());   // opens the list
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    for (int i = 0; i < combo->count(); ++i) {
+        const QModelIndex index = combo->model()->index(i, 0);
+        list->scrollTo(index);
+        EXPECT_TRUE(fits(list->visualRect(index), combo->itemText(i)))
+            << combo->itemText(i).toStdString() << " in " << list->visualRect(index).width() << "x"
+            << list->visualRect(index).height();
+    }
+    combo->hidePopup();
 }
