@@ -144,7 +144,7 @@ bool WriteBooking(const Current& current, const ItemKind& kind, int itemId, cons
                 "VALUES (%d, %d, '%s', '%s', %d, 5)",
                 kind.column, current.ownerColumn, itemId, duration, period, day, current.owner);
     }
-    CTimetableRefresh::SlotsChanged();
+    CTimetableRefresh::SlotsChangedAt(target.day, target.period);
     CSkedraApp::Get().m_CellItem.m_nKind = 5;
     CSlotWriter::ShowCellItem();
     return true;

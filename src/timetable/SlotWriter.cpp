@@ -6,6 +6,7 @@
 #include "data/SqlText.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
+#include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
@@ -96,7 +97,7 @@ bool CSlotWriter::WriteSlot(CTimetableSlot slot)
                     slot.SubjectID, slot.ClassID, slot.TutorID, slot.RoomID, period, slot.Duration, day,
                     slot.SpecialID);
         }
-        CTimetableRefresh::SlotsChanged();
+        CTimetableRefresh::SlotsChangedAt(slot.DOW, slot.StartTime);
         return true;
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbDescription(e);
@@ -142,9 +143,11 @@ void CSlotWriter::ShowCellItem()
     if (!view)
         return;
     view->SetFocusCellItem(CSkedraApp::Get().m_CellItem);
-    // The auto-fill writer shows each booking it wrote through here: the other windows
-    // that show its row follow.
-    CTimetableRefresh::SlotsChanged();
+    // The auto-fill writer shows each booking it wrote, at the focus cell, through here:
+    // the other windows that show its row follow.
+    const GridCellPos focus = view->Grid() ? view->Grid()->GetFocusCell() : GridCellPos();
+    if (focus.row >= 0 && focus.col >= 0)
+        CTimetableRefresh::SlotsChangedAt(view->Grid()->GetItemText(focus.row, 0), view->Grid()->GetItemText(1, focus.col));
 }
 
 void CSlotWriter::ShowCellItemAt(int row, int column, const CellItem& item)

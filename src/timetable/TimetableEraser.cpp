@@ -99,7 +99,8 @@ void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
                 del.Open("DELETE FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d "
                          "AND SpecialID = %d",
                          period, day, ownerColumn, ownerId, special);
-                CTimetableRefresh::SlotsChanged();
+                CTimetableRefresh::SlotsChangedAt(CTimetableWindows::GetDayTitle(row),
+                                                  CTimetableWindows::GetPeriodTitle(column));
             }
             if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
                 cell->SetText(QString());

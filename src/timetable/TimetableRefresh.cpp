@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 int g_writeDepth = 0;
@@ -24,6 +26,9 @@ bool g_changed = false;
 bool g_flushPosted = false;
 
 using SlotTime = QPair<QString, QString>;   // day title, period title
+// The times written since the last refresh; empty with g_allTimes set means every time.
+QSet<SlotTime> g_changedTimes;
+bool g_allTimes = false;
 
 int OwnerOf(const TimetableViewSettings& settings)
 {
@@ -118,14 +123,22 @@ void Flush()
     g_flushPosted = false;
     if (!g_changed || g_writeDepth > 0)
         return;
-    g_changed = false;
-    CTimetableRefresh::RefreshOpenWindows();
+    CTimetableRefresh::RefreshChangedTimes();
 }
 
 }  // namespace
 
 void CTimetableRefresh::SlotsChanged()
 {
+    g_allTimes = true;
+    g_changed = true;
+    if (g_writeDepth == 0)
+        FlushLater();
+}
+
+void CTimetableRefresh::SlotsChangedAt(const QString& day, const QString& period)
+{
+    g_changedTimes.insert({day, period});
     g_changed = true;
     if (g_writeDepth == 0)
         FlushLater();
@@ -149,18 +162,37 @@ void CTimetableRefresh::FlushLater()
 
 void CTimetableRefresh::RefreshOpenWindows()
 {
+    g_allTimes = true;
+    RefreshChangedTimes();
+}
+
+void CTimetableRefresh::RefreshChangedTimes()
+{
+    const bool all = g_allTimes;
+    const QSet<SlotTime> times = std::exchange(g_changedTimes, {});
+    g_allTimes = false;
     g_changed = false;
     const CSkedraApp* app = CSkedraApp::Instance();
     if (!app || !app->m_pMdiArea)
         return;
     for (QMdiSubWindow* frame : app->m_pMdiArea->subWindowList()) {
         auto* view = qobject_cast<CSkedraView*>(frame->widget());
-        if (view && !frame->isHidden())
+        if (!view || frame->isHidden())
+            continue;
+        if (all)
             ShowStoredCells(*view);
+        else
+            ShowStoredCellsAt(*view, times);
     }
 }
 
 bool CTimetableRefresh::ShowStoredCells(CSkedraView& view)
+{
+    return ShowStoredCellsAt(view, {});
+}
+
+// An empty set of times stands for every time.
+bool CTimetableRefresh::ShowStoredCellsAt(CSkedraView& view, const QSet<QPair<QString, QString>>& times)
 {
     CTimetableGrid* grid = view.Grid();
     const TimetableViewSettings settings = view.GetViewSettings();
@@ -175,7 +207,10 @@ bool CTimetableRefresh::ShowStoredCells(CSkedraView& view)
         for (int row = 2; row < grid->GetRowCount(); ++row) {
             const QString day = grid->GetItemText(row, 0);
             for (int column = 1; column < grid->GetColumnCount(); ++column) {
-                const auto found = rows.constFind({day, grid->GetItemText(1, column)});
+                const SlotTime time{day, grid->GetItemText(1, column)};
+                if (!times.isEmpty() && !times.contains(time))
+                    continue;
+                const auto found = rows.constFind(time);
                 const CellShown shown = ShownOf(found == rows.constEnd() ? nullptr : &*found, settings.ViewBy, names);
                 const CGridCellBase* cell = grid->GetCell(row, column);
                 if (!cell || SameShown(*cell, shown))

@@ -4,19 +4,31 @@
 // class, tutor and room window shows its cells again from its owner's rows. Report windows
 // are snapshots and are left as drawn.
 //
-// Writers call SlotsChanged after they changed slot rows. Inside a CTimetableWrite the
+// Writers call SlotsChangedAt after they changed slot rows at one day and period (every
+// row a placement, mark or clear touches lies at the time it acts on), SlotsChanged after
+// changes at any time; only the cells of the changed times are compared again. Inside a CTimetableWrite the
 // windows are brought up to date when the outermost write ends; a writer outside one (the
 // auto-fill writer) gets them brought up to date at the next turn of the event loop, or at
 // once by calling RefreshOpenWindows.
+#include <QPair>
+#include <QSet>
+#include <QString>
+
 class CSkedraView;
 
 class CTimetableRefresh {
 public:
     static void SlotsChanged();
+    static void SlotsChangedAt(const QString& day, const QString& period);
     // Every open timetable window shows its stored rows now.
     static void RefreshOpenWindows();
+    // Every open timetable window shows its stored rows at the times written since the last
+    // refresh.
+    static void RefreshChangedTimes();
     // The view's cells from its owner's rows; true when a cell changed.
     static bool ShowStoredCells(CSkedraView& view);
+    // The same for the cells at the given times only (day title, period title).
+    static bool ShowStoredCellsAt(CSkedraView& view, const QSet<QPair<QString, QString>>& times);
 
     // Held by CTimetableWrite: writes nest (a paste places each line of each cell).
     static void BeginWrite();
