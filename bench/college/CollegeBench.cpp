@@ -30,6 +30,9 @@ namespace {
 using namespace College;
 
 constexpr unsigned kSeed = 2026;
+// The placement, its bare statements and the clash test are compared across the colleges;
+// each runs long enough for the ratio to hold above the machine's noise.
+constexpr double kFlatFigureSeconds = 0.5;
 
 int Repetitions()
 {
@@ -177,7 +180,7 @@ void RegisterWorld(const Size& size, BenchWorld& world, const PlacementCell& cel
             CPlacement::PlaceTutor(cell.own, cell.row, cell.column);
         statements.Report(state);
         world.CloseWindows();
-    });
+    })->MinTime(kFlatFigureSeconds);
 
     Register("bare_placement", size, [&world, cell](benchmark::State& state) {
         world.OpenClass(0);
@@ -193,7 +196,7 @@ void RegisterWorld(const Size& size, BenchWorld& world, const PlacementCell& cel
         if (!forth)
             bare.Run(back);
         state.counters["statements"] = double(toFree.size());
-    });
+    })->MinTime(kFlatFigureSeconds);
 
     Register("clash", size, [&world, cell](benchmark::State& state) {
         world.OpenClass(0);
@@ -210,7 +213,7 @@ void RegisterWorld(const Size& size, BenchWorld& world, const PlacementCell& cel
         }
         statements.Report(state);
         world.CloseWindows();
-    });
+    })->MinTime(kFlatFigureSeconds);
 
     Register("open", size, [&world, size](benchmark::State& state) {
         StatementCounter statements;
