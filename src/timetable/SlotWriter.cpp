@@ -6,7 +6,6 @@
 #include "data/SqlText.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
-#include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
@@ -143,11 +142,6 @@ void CSlotWriter::ShowCellItem()
     if (!view)
         return;
     view->SetFocusCellItem(CSkedraApp::Get().m_CellItem);
-    // The auto-fill writer shows each booking it wrote, at the focus cell, through here:
-    // the other windows that show its row follow.
-    const GridCellPos focus = view->Grid() ? view->Grid()->GetFocusCell() : GridCellPos();
-    if (focus.row >= 0 && focus.col >= 0)
-        CTimetableRefresh::SlotsChangedAt(view->Grid()->GetItemText(focus.row, 0), view->Grid()->GetItemText(1, focus.col));
 }
 
 void CSlotWriter::ShowCellItemAt(int row, int column, const CellItem& item)

@@ -10,11 +10,10 @@
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableWindows.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTimer>
 
 #include <utility>
@@ -29,15 +28,6 @@ using SlotTime = QPair<QString, QString>;   // day title, period title
 // The times written since the last refresh; empty with g_allTimes set means every time.
 QSet<SlotTime> g_changedTimes;
 bool g_allTimes = false;
-
-int OwnerOf(const TimetableViewSettings& settings)
-{
-    if (settings.ViewBy == QLatin1String("Class"))
-        return settings.ClassId;
-    if (settings.ViewBy == QLatin1String("Room"))
-        return settings.RoomId;
-    return settings.TutorId;
-}
 
 // The owner's row at each time. Where a damaged file holds two, a booking or mark wins
 // over a free row: that is the row the other windows show too.
@@ -172,13 +162,7 @@ void CTimetableRefresh::RefreshChangedTimes()
     const QSet<SlotTime> times = std::exchange(g_changedTimes, {});
     g_allTimes = false;
     g_changed = false;
-    const CSkedraApp* app = CSkedraApp::Instance();
-    if (!app || !app->m_pMdiArea)
-        return;
-    for (QMdiSubWindow* frame : app->m_pMdiArea->subWindowList()) {
-        auto* view = qobject_cast<CSkedraView*>(frame->widget());
-        if (!view || frame->isHidden())
-            continue;
+    for (CSkedraView* view : CTimetableWindows::OpenViews()) {
         if (all)
             ShowStoredCells(*view);
         else
@@ -200,7 +184,7 @@ bool CTimetableRefresh::ShowStoredCellsAt(CSkedraView& view, const QSet<QPair<QS
         return false;
     bool changed = false;
     try {
-        const int owner = OwnerOf(settings);
+        const int owner = settings.OwnerId();
         const QHash<SlotTime, CTimetableSlot> rows = StoredRows(settings.ViewBy, owner);
         const PeriodLook look = ReadPeriodLook(settings.ViewBy, owner);
         CNameCache names;

@@ -26,4 +26,14 @@ struct TimetableViewSettings {
     QString PeriodForeground;
     QString UnavailableBackground;
     QString UnavailableForeground;
+
+    // The ID of the timetable's owner: its class, room or tutor.
+    int OwnerId() const
+    {
+        if (ViewBy == QLatin1String("Class"))
+            return ClassId;
+        if (ViewBy == QLatin1String("Room"))
+            return RoomId;
+        return TutorId;
+    }
 };

@@ -43,33 +43,18 @@ QString TitleOfFrame(const QMdiSubWindow* frame)
 
 int TimetableIdOfOwner(const TimetableViewSettings& settings)
 {
+    const QString column = CellText::IsTimetableKind(settings.ViewBy) ? CellText::OwnerColumn(settings.ViewBy)
+                                                                       : QStringLiteral("TutorID");
     CAdoRecordset rs;
-    if (settings.ViewBy == QLatin1String("Class"))
-        rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE ClassID = %d", settings.ClassId);
-    else if (settings.ViewBy == QLatin1String("Room"))
-        rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE RoomID = %d", settings.RoomId);
-    else
-        rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE TutorID = %d", settings.TutorId);
+    rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE %s = %d", column, settings.OwnerId());
     return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
-}
-
-QList<CSkedraView*> OpenViews()
-{
-    QList<CSkedraView*> views;
-    if (QMdiArea* area = ClientArea())
-        for (QMdiSubWindow* frame : area->subWindowList())
-            if (CSkedraView* view = ViewOfFrame(frame))
-                views << view;
-    return views;
 }
 
 bool ShowsOwner(const CSkedraView& view, const QString& kind, int ownerId)
 {
     if (view.m_bReportMode || view.m_settings.ViewBy != kind)
         return false;
-    const TimetableViewSettings& s = view.m_settings;
-    const int owner = kind == QLatin1String("Class") ? s.ClassId : kind == QLatin1String("Room") ? s.RoomId : s.TutorId;
-    return CellText::IsTimetableKind(kind) && owner == ownerId;
+    return CellText::IsTimetableKind(kind) && view.m_settings.OwnerId() == ownerId;
 }
 
 // The window goes at once from the open titles, and its frame gives up its title, so that
@@ -91,7 +76,7 @@ void CloseView(CSkedraView* view)
 int CloseViewsWhere(const std::function<bool(const CSkedraView&)>& matches)
 {
     int closed = 0;
-    for (CSkedraView* view : OpenViews()) {
+    for (CSkedraView* view : CTimetableWindows::OpenViews()) {
         if (matches(*view)) {
             CloseView(view);
             ++closed;
@@ -103,6 +88,16 @@ int CloseViewsWhere(const std::function<bool(const CSkedraView&)>& matches)
 }
 
 }  // namespace
+
+QList<CSkedraView*> CTimetableWindows::OpenViews()
+{
+    QList<CSkedraView*> views;
+    if (QMdiArea* area = ClientArea())
+        for (QMdiSubWindow* frame : area->subWindowList())
+            if (CSkedraView* view = ViewOfFrame(frame))
+                views << view;
+    return views;
+}
 
 CSkedraView* CTimetableWindows::CreateTimetableWindow()
 {
@@ -213,14 +208,10 @@ QMdiSubWindow* CTimetableWindows::FrameOf(const CSkedraView* view)
 
 void CTimetableWindows::ShowCollegeName()
 {
-    QMdiArea* area = ClientArea();
-    if (!area)
-        return;
     const QString college = CSkedraApp::Get().GetCollegeName();
-    for (const QMdiSubWindow* frame : area->subWindowList()) {
-        if (CSkedraView* view = ViewOfFrame(frame); view && !view->m_bReportMode)
+    for (CSkedraView* view : OpenViews())
+        if (!view->m_bReportMode)
             view->ShowCollegeName(college);
-    }
 }
 
 bool CTimetableWindows::IsReportActive()

@@ -10,6 +10,7 @@
 #include "timetable/TimetableTitles.h"
 #include "timetable/TimetableViewSettings.h"
 
+#include <QList>
 #include <QString>
 
 class CGridCellBase;
@@ -33,6 +34,8 @@ public:
 
     // The view of the current subwindow, or null (also for a window that is closing).
     static CSkedraView* GetActiveTimetableView();
+    // Every open timetable and report window, leaving out those that are closing.
+    static QList<CSkedraView*> OpenViews();
     // The subwindow that holds a view.
     static QMdiSubWindow* FrameOf(const CSkedraView* view);
     // The current subwindow is a capacity report or department timetable.

@@ -8,6 +8,7 @@
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "wizards/AutoFillLookups.h"
 #include "wizards/AutoFillRun.h"
@@ -83,6 +84,7 @@ Written WriteClassSlot(CAutoFillLookups& lookups, const QList<SlotValue>& values
         rs.Open("UPDATE QX_TT_SLOT_TB SET %s, Duration = %d, SpecialID = 5 "
                 "WHERE ClassID = %d AND StartTime = '%s' AND DOW = '%s'",
                 assignments.join(QStringLiteral(", ")), duration, cell.classId, period, day);
+        CTimetableRefresh::SlotsChangedAt(cell.day, cell.period);
         return Written::Yes;
     }
     if (cell.day.isEmpty() || cell.period.isEmpty())
@@ -91,6 +93,7 @@ Written WriteClassSlot(CAutoFillLookups& lookups, const QList<SlotValue>& values
             "VALUES (%s, %d, '%s', '%s', %d, 5)",
             columns.join(QStringLiteral(", ")), ids.join(QStringLiteral(", ")), duration, period, day, cell.classId);
     lookups.ClassSlotInserted(cell.classId, cell.day, cell.period);
+    CTimetableRefresh::SlotsChangedAt(cell.day, cell.period);
     return Written::Yes;
 }
 

@@ -85,15 +85,14 @@ TEST_F(TimetableRefreshTest, MarksAndClearsReachTheOtherWindows)
 
 TEST_F(TimetableRefreshTest, AWriterOutsideTheEditingCommandsIsFollowedOnTheNextTurnOfTheEventLoop)
 {
-    // As the auto-fill writer does: its own statement, then the cell item shown.
+    // As the auto-fill writer does: its own statement, then the notice of the time it wrote.
     db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, "
                            "Duration, SpecialID) VALUES (%1, %2, %3, %4, '09:00', 'Monday', 45, 5)")
                 .arg(maths)
                 .arg(class1A)
                 .arg(smith)
                 .arg(roomR1));
-    classWindow->Grid()->SetFocusCell(Row(0), Col(0));
-    CSlotWriter::ShowCellItem();
+    CTimetableRefresh::SlotsChangedAt(QStringLiteral("Monday"), QStringLiteral("09:00"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(roomWindow, Row(0), Col(0)), QStringLiteral("Smith\nMaths\n1A"));
 

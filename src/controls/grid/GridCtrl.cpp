@@ -80,8 +80,6 @@ void CGridCtrl::InitDefaults()
     track(verticalScrollBar(), false);
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
-    // Measured texts are kept per font; fonts installed or removed may measure otherwise.
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [] { GridPaint::ForgetMeasurements(); });
 }
 
 void CGridCtrl::SetHost(CGridHost* host)

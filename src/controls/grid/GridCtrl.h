@@ -319,7 +319,6 @@ private:
     void StartSizing(bool columns, QPoint point);
     void FinishSizing(bool columns, QPoint point);
     bool AutoSizeAtDivider(bool columns, GridCellPos cell, QPoint point);
-    int OwnCellsWidth(int col) const;
     int MergedBlockTextHeight(CGridCellBase& owner, int row, int col) const;
     void FitMergedBlockHeights(int firstRow, int lastRow);
     void InvertBand(int pos, bool vertical);

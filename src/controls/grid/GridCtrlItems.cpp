@@ -293,10 +293,14 @@ bool CGridCtrl::AutoSizeColumn(int nCol, int nAutoSizeStyle, bool bResetScroll)
     int first, last;
     MeasuredRows(nAutoSizeStyle ? nAutoSizeStyle : m_nAutoSizeStyle, m_nFixedRowCount,
                  m_nRowCount, first, last);
+    // A merged block spreads over its columns (a title over the whole timetable) and says
+    // nothing of one column's width, so it is not measured.
     int width = 0;
-    for (int row = first; row <= last; ++row)
-        if (CGridCellBase* pCell = GetCell(row, nCol))
+    for (int row = first; row <= last; ++row) {
+        CGridCellBase* pCell = GetCell(row, nCol);
+        if (pCell && !pCell->IsMerged() && !pCell->IsMergedIntoOther())
             width = std::max(width, pCell->GetCellExtent(nullptr).width());
+    }
     m_arColWidths[nCol] = static_cast<unsigned>(width);
     if (bResetScroll)
         ResetScrollBars();

@@ -145,26 +145,11 @@ bool CGridCtrl::AutoSizeAtDivider(bool columns, GridCellPos cell, QPoint point)
     if (index < 0)
         return false;
     if (columns)
-        SetColumnWidth(index, OwnCellsWidth(index));
+        AutoSizeColumn(index, m_nAutoSizeStyle, true);
     else
         AutoSizeRow(index, true);
     m_pHost->Invalidate(QRect());
     return true;
-}
-
-// The width a column's own cells need. A merged block spreads over its columns (a title over
-// the whole timetable) and says nothing of one column's width, so it is not measured.
-int CGridCtrl::OwnCellsWidth(int col) const
-{
-    const int first = (m_nAutoSizeStyle & GVS_HEADER) ? 0 : m_nFixedRowCount;
-    const int last = (m_nAutoSizeStyle & GVS_DATA) ? m_nRowCount - 1 : m_nFixedRowCount - 1;
-    int width = 0;
-    for (int row = first; row <= last; ++row) {
-        CGridCellBase* pCell = GetCell(row, col);
-        if (pCell && !pCell->IsMerged() && !pCell->IsMergedIntoOther())
-            width = std::max(width, pCell->GetCellExtent(nullptr).width());
-    }
-    return width;
 }
 
 // ---- mouse

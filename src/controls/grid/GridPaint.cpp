@@ -147,6 +147,11 @@ private:
 MeasureCache& Cache()
 {
     static MeasureCache cache;
+    // Measured texts are kept per font; fonts installed or removed may measure otherwise.
+    static const bool watched = qGuiApp && QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+        Cache().Clear();
+    });
+    Q_UNUSED(watched);
     return cache;
 }
 
