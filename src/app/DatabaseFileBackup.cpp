@@ -27,13 +27,6 @@ bool CDatabaseFileBackup::IsDatabaseBackupTarget(const QString& folder, const QS
     return database.canonicalFilePath() == target.canonicalFilePath();
 }
 
-QString CDatabaseFileBackup::BackupStartFolder(const QString& backupPath)
-{
-    if (!backupPath.isEmpty() && QFileInfo(backupPath).isDir())
-        return backupPath;
-    return DialogFolders::StartFolder(DialogFolders::Kind::Backup);
-}
-
 void CDatabaseFileBackup::Show(const QString& text) const
 {
     Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, m_app.MessageOwner());
@@ -44,7 +37,7 @@ void CDatabaseFileBackup::OnBackupData()
     try {
         CFolderBrowser browser;
         browser.SetTitle(QStringLiteral("Select the Backup Folder"));
-        browser.SetStartFolder(BackupStartFolder(m_app.m_Settings.m_strBackupPath));
+        browser.SetStartFolder(DialogFolders::StartFolder(DialogFolders::Kind::Backup, m_app.m_Settings.m_strBackupPath));
         QString folder;
         switch (browser.Browse(m_app.m_pMainWnd.data(), &folder)) {
         case CFolderBrowser::Cancelled:

@@ -16,9 +16,6 @@ public:
     // Whether the backup into this folder would be the database file itself (the user
     // restored the copy in the backup folder, say).
     static bool IsDatabaseBackupTarget(const QString& folder, const QString& databasePath);
-    // Where the folder dialog opens: the backup folder of the settings when there is one,
-    // else the folder last chosen for a backup, else the home folder.
-    static QString BackupStartFolder(const QString& backupPath);
 
 private:
     void Show(const QString& text) const;

@@ -28,11 +28,11 @@ const Setting<QString>& SettingOf(Kind kind)
 
 }  // namespace
 
-QString StartFolder(Kind kind)
+QString StartFolder(Kind kind, const QString& preferred)
 {
-    const QString remembered = SettingOf(kind).Read();
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return remembered;
+    for (const QString& folder : {preferred, SettingOf(kind).Read()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
     return QDir::homePath();
 }
 

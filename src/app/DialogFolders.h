@@ -8,8 +8,9 @@ namespace DialogFolders {
 
 enum class Kind { WebPage, Csv, Picture, Database, Backup };
 
-// The remembered folder when it still exists, else the home folder.
-QString StartFolder(Kind kind);
+// The preferred folder (the backup folder of the settings, say) when it exists, else the
+// remembered folder when it still exists, else the home folder.
+QString StartFolder(Kind kind, const QString& preferred = {});
 // A file name offered in the start folder ("Untitled" -> "/home/ann/Untitled").
 QString StartPath(Kind kind, const QString& fileName);
 // Keeps the folder of a chosen file, or a chosen folder itself, for the next dialog.

@@ -3,6 +3,7 @@
 #include "app/DatabaseFileBackup.h"
 #include "app/DatabaseFileCompactor.h"
 #include "app/DatabaseFileWaitCursor.h"
+#include "app/DialogFolders.h"
 #include "app/FolderBrowser.h"
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
@@ -120,7 +121,7 @@ void CGeneralSettingsPage::OnBrowse()
         CSkedraApp& app = CSkedraApp::Get();
         CFolderBrowser browser;
         browser.SetTitle(QStringLiteral("Select the Backup Folder"));
-        browser.SetStartFolder(CDatabaseFileBackup::BackupStartFolder(m_editBackupPath->text()));
+        browser.SetStartFolder(DialogFolders::StartFolder(DialogFolders::Kind::Backup, m_editBackupPath->text()));
         QString folder;
         switch (browser.Browse(this, &folder)) {
         case CFolderBrowser::NoFileSystemPath:

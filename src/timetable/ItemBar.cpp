@@ -258,6 +258,8 @@ bool CItemBar::LayoutSections(const QRect& barRect, const QString& kind)
         PlaceControl(EditOf(place.section), place.edit);
         PlaceControl(ListOf(place.section), place.list);
     }
+    // Painted from here: a paint need not ask the database for the timetable's kind again.
+    m_labelPlaces = ItemBarLabels(places);
     if (parentWidget())
         parentWidget()->update();
     return true;
@@ -265,11 +267,7 @@ bool CItemBar::LayoutSections(const QRect& barRect, const QString& kind)
 
 int CItemBar::GetSectionHeight() const { return ItemBarSectionHeight(m_face->height(), AnyTimetableOpen()); }
 
-std::vector<ItemBarLabelPlace> CItemBar::LabelPlaces() const
-{
-    return ItemBarLabels(LayoutItemBarSections(m_face->width(), m_face->height(), !CurrentKind().isEmpty(),
-                                               ShownSections()));
-}
+std::vector<ItemBarLabelPlace> CItemBar::LabelPlaces() const { return m_labelPlaces; }
 
 void CItemBar::resizeEvent(QResizeEvent* event)
 {

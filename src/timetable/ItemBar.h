@@ -86,4 +86,5 @@ private:
 
     QWidget* m_face = nullptr;   // holds the controls and carries the painted labels
     CItemBarPlacement m_placement;
+    std::vector<ItemBarLabelPlace> m_labelPlaces;   // where the last layout put the labels
 };
