@@ -310,7 +310,7 @@ bool CPlacement::PlaceSubject(const QString& name, int row, int column)
     return Guarded(DbReport::Silent, [&] {
         CSkedraApp& app = CSkedraApp::Get();
         const CTimetableWrite write;
-        if (!write.IsEditable() || !TimetableRowExists(app.m_nTimetableId))
+        if (!write.CheckTimetable() || !TimetableRowExists(app.m_nTimetableId))
             return false;
         Current current;
         if (!ReadCurrent(current))

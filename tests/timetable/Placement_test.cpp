@@ -205,14 +205,14 @@ TEST_F(PlacementTest, KindAndTimetableRefusalsShowTheirTextsAndWriteNothing)
         const char* what;
         bool (*place)(const QString&, int, int);
         QString name;
-        QString message;   // empty: refused without a message
+        QString message;
     };
     const QString invalid = QStringLiteral("Invalid TimeTable...Cannot be Updated");
     const Case cases[] = {
         {"class", &CPlacement::PlaceClass, QStringLiteral("1B"), invalid},
         {"tutor", &CPlacement::PlaceTutor, QStringLiteral("Smith"), invalid},
         {"room", &CPlacement::PlaceRoom, QStringLiteral("R1"), invalid},
-        {"subject", &CPlacement::PlaceSubject, QStringLiteral("Maths"), QString()},
+        {"subject", &CPlacement::PlaceSubject, QStringLiteral("Maths"), invalid},
     };
     // The window's timetable was deleted meanwhile.
     db.Exec(QStringLiteral("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt));

@@ -63,10 +63,14 @@ TEST_F(TimetableWriteTest, NothingWritesThroughADepartmentWindow)
         {"placement", [](CSkedraView*) { CPlacement::PlaceTutor(QStringLiteral("Jones"), Row(0), Col(0)); }},
     };
     for (const Case& c : cases) {
+        fake.Clear();
         for (int i = 0; i < 3; ++i)
             fake.answers.push_back(Platform::Answer::Yes);
         Select(report, Row(0), Col(0), Row(0), Col(0));
         c.write(report);
+        // Refused before any question: nothing was asked that came to nothing.
+        EXPECT_TRUE(fake.messages.isEmpty()) << c.name << ": " << fake.LastText().toStdString();
+        EXPECT_EQ(fake.answers.size(), 3u) << c.name;
         EXPECT_EQ(AllSlots(), before) << c.name;
         EXPECT_EQ(db.Scalar(QStringLiteral("SELECT sum(Width) FROM QX_TT_XTITLE_TB")).toInt(), widthBefore) << c.name;
         EXPECT_EQ(report->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith,1A,R1,Maths")) << c.name;
