@@ -7,7 +7,8 @@
 #include "data/MachineStore.h"
 #include "data/ProfileStore.h"
 #include "data/Setting.h"
-#include "data/SqlText.h"
+#include "model/DefaultSettingsStore.h"
+#include "model/MasterCountStore.h"
 #include "platform/PlatformServices.h"
 
 #include <QCoreApplication>
@@ -228,13 +229,6 @@ bool CSkedraApp::OpenDatabase()
     return false;
 }
 
-int CSkedraApp::CountRealRows(const char* statement)
-{
-    CAdoRecordset rs;
-    rs.Open(statement);
-    return static_cast<int>(rs.GetRecordCount());
-}
-
 bool CSkedraApp::ApplyDefaultSettings()
 {
     try {
@@ -248,8 +242,9 @@ bool CSkedraApp::ApplyDefaultSettings()
                               Platform::Buttons::Ok, MessageOwner());
             return false;
         }
-        const int tutors = CountRealRows("select * from QX_TT_TUTOR_TB where ID <> 1");
-        const int rooms = CountRealRows("select * from QX_TT_ROOM_TB where ID<>1");
+        const CMasterCountStore counts(m_Connection);
+        const int tutors = counts.Tutors();
+        const int rooms = counts.Rooms();
         if (tutors == 0 && rooms == 0)
             m_bFirstRun = true;
         return true;
@@ -273,43 +268,17 @@ int CSkedraApp::ExitInstance()
 bool CSkedraApp::SaveDefaultSettings()
 {
     static const QString failed = QStringLiteral("Error Occured while saving Default SettingsInfo");
-    // The old row goes and the new one comes as one change: a failed write keeps the old row.
-    static const QString savepoint = QStringLiteral("SAVEPOINT save_default_settings");
-    static const QString release = QStringLiteral("RELEASE save_default_settings");
-    static const QString rollBack = QStringLiteral("ROLLBACK TO save_default_settings");
-    bool begun = false;
-    const auto undo = [&] {
-        if (!begun)
-            return;
-        try {
-            CAdoRecordset rs;
-            rs.OpenStatement(rollBack);
-            rs.OpenStatement(release);
-        } catch (...) {
-        }
-    };
     try {
-        CAdoRecordset rs;
-        begun = rs.OpenStatement(savepoint);
-        bool ran = begun && rs.Open("DELETE QX_TT_DEFAULT_SETTINGS_TB.* FROM QX_TT_DEFAULT_SETTINGS_TB ");
-        if (ran) {
-            ran = rs.Open("Insert into QX_TT_DEFAULT_SETTINGS_TB (Auto_Backup, Backup_Path, Compact_Database, "
-                          "Image_Path) values (%d, '%s', %d, '%s')",
-                          m_Settings.m_bAutoBackup, QuoteSqlString(m_Settings.m_strBackupPath),
-                          m_Settings.m_bCompactDatabase, QuoteSqlString(m_Settings.m_Preferences.m_strImagePath));
-        }
-        if (ran)
-            ran = rs.OpenStatement(release);
-        if (!ran) {
-            undo();
+        // The store keeps the old row when the new one cannot be written.
+        const bool ran = CDefaultSettingsStore(m_Connection)
+                             .Save({m_Settings.m_bAutoBackup, m_Settings.m_strBackupPath,
+                                    m_Settings.m_bCompactDatabase, m_Settings.m_Preferences.m_strImagePath});
+        if (!ran)
             Platform::Message(failed, Icon::None, Platform::Buttons::Ok, MessageOwner());
-        }
         return ran;
     } catch (const CDbError& error) {
-        undo();
         ShowDbDescription(error);
     } catch (...) {
-        undo();
         Platform::Message(failed, Icon::None, Platform::Buttons::Ok, MessageOwner());
     }
     return false;
@@ -323,13 +292,11 @@ bool CSkedraApp::LoadDefaultSettings()
     m_Settings.m_strBackupPath.clear();
     m_Settings.m_Preferences.m_strImagePath.clear();
     try {
-        CAdoRecordset rs;
-        rs.Open("Select Auto_Backup, Backup_Path, Compact_Database, Image_Path from QX_TT_DEFAULT_SETTINGS_TB");
-        if (!rs.IsEOF()) {
-            m_Settings.m_bAutoBackup = rs.GetShort(QStringLiteral("Auto_Backup"));
-            m_Settings.m_bCompactDatabase = rs.GetShort(QStringLiteral("Compact_Database"));
-            m_Settings.m_strBackupPath = rs.GetString(QStringLiteral("Backup_Path"));
-            m_Settings.m_Preferences.m_strImagePath = rs.GetString(QStringLiteral("Image_Path"));
+        if (const auto row = CDefaultSettingsStore(m_Connection).Load()) {
+            m_Settings.m_bAutoBackup = row->m_bAutoBackup;
+            m_Settings.m_bCompactDatabase = row->m_bCompactDatabase;
+            m_Settings.m_strBackupPath = row->m_strBackupPath;
+            m_Settings.m_Preferences.m_strImagePath = row->m_strImagePath;
         }
         return true;
     } catch (const CDbError& error) {

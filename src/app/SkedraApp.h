@@ -86,5 +86,4 @@ public:
 
 private:
     bool OpenWithPasswordPrompt();
-    int CountRealRows(const char* statement);
 };

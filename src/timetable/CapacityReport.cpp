@@ -4,7 +4,6 @@
 #include "app/SkedraApp.h"
 #include "app/SkedraDoc.h"
 #include "controls/grid/GridCtrl.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "platform/PlatformServices.h"
 #include "timetable/ReportWindow.h"
@@ -14,7 +13,6 @@
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableWindows.h"
 
-#include <QHash>
 #include <QMdiSubWindow>
 #include <exception>
 
@@ -75,30 +73,6 @@ void CCapacityReport::OpenCapacityReport()
     }
 }
 
-QList<TutorCapacity> CCapacityReport::ReadTutorCapacities()
-{
-    QList<TutorCapacity> tutors;
-    QList<int> ids;
-    {
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TUTOR_TB WHERE ID <> 1");
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            ids.append(rs.GetInt(QStringLiteral("ID")));
-            tutors.append({rs.GetString(QStringLiteral("Name")), 0});
-        }
-    }
-    // One pass over the slots rather than one query per tutor.
-    QHash<int, int> minutes;
-    CAdoRecordset rs;
-    // Only bookings are taught minutes: a break, lunch or unavailable mark is not.
-    rs.Open("SELECT TutorID, Duration FROM QX_TT_SLOT_TB WHERE SpecialID = 5");
-    for (; !rs.IsEOF(); rs.MoveNext())
-        minutes[rs.GetInt(QStringLiteral("TutorID"))] += rs.GetShort(QStringLiteral("Duration"));
-    for (qsizetype i = 0; i < tutors.size(); ++i)
-        tutors[i].m_nMinutes = minutes.value(ids.at(i));
-    return tutors;
-}
-
 void CCapacityReport::FillCapacityGrid(CGridCtrl& grid, const QList<TutorCapacity>& tutors)
 {
     grid.SetFixedRowCount(2);
@@ -124,7 +98,7 @@ void CCapacityReport::ShowTutorCapacityReport(CSkedraView& view)
     if (!grid)
         return;
     try {
-        const QList<TutorCapacity> tutors = ReadTutorCapacities();
+        const QList<TutorCapacity> tutors = CReportStore(CSkedraApp::Get().m_Connection).TutorCapacities();
         grid->DeleteAllItems();
         grid->SetShowTitleTips(false);
         TitleWindow(view);

@@ -1,17 +1,13 @@
 #pragma once
 // The tutor capacity report: every tutor with the total minutes of all the tutor's
 // bookings, drawn into a new report window.
+#include "model/ReportStore.h"
+
 #include <QList>
-#include <QString>
 
 class CGridCtrl;
 class CSkedraView;
 class QWidget;
-
-struct TutorCapacity {
-    QString m_strName;
-    int m_nMinutes = 0;
-};
 
 class CCapacityReport {
 public:
@@ -22,9 +18,6 @@ public:
     // Fills the view's grid with the report and marks the window as a report.
     static void ShowTutorCapacityReport(CSkedraView& view);
 
-    // Every tutor but the placeholder, in query order, with the sum of the durations of
-    // every slot row of the tutor (whatever its special ID).
-    static QList<TutorCapacity> ReadTutorCapacities();
     // Title row, heading row and one row per tutor.
     static void FillCapacityGrid(CGridCtrl& grid, const QList<TutorCapacity>& tutors);
 };

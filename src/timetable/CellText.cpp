@@ -1,5 +1,7 @@
 #include "timetable/CellText.h"
 
+#include "model/TimetableStore.h"
+
 namespace CellText {
 
 QString Compose(const CellItem& item, const QString& viewBy)
@@ -50,13 +52,7 @@ std::optional<COLORREF> LineColourOfStyle(const QString& style)
 
 QString OwnerColumn(const QString& viewBy)
 {
-    if (viewBy == QLatin1String("Class"))
-        return QStringLiteral("ClassID");
-    if (viewBy == QLatin1String("Room"))
-        return QStringLiteral("RoomID");
-    if (viewBy == QLatin1String("Tutor"))
-        return QStringLiteral("TutorID");
-    return {};
+    return CTimetableStore::OwnerColumn(viewBy);
 }
 
 QString OwnerTable(const QString& viewBy)

@@ -1,9 +1,9 @@
 #include "timetable/DepartmentReportDlg.h"
 
 #include "app/SkedraApp.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/Setting.h"
+#include "model/ReportStore.h"
 #include "timetable/DepartmentTimetable.h"
 #include "timetable/TimetableMessage.h"
 
@@ -80,10 +80,8 @@ void CDepartmentReportDlg::FillTutorList()
 {
     try {
         m_listTutors->clear();
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TUTOR_TB WHERE ID <> 1");
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            auto* item = new QListWidgetItem(rs.GetString(QStringLiteral("Name")), m_listTutors);
+        for (const TutorRow& tutor : CReportStore(CSkedraApp::Get().m_Connection).Tutors()) {
+            auto* item = new QListWidgetItem(tutor.m_strName, m_listTutors);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }

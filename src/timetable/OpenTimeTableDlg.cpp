@@ -2,9 +2,8 @@
 
 #include "app/SkedraApp.h"
 #include "controls/widgets/ListCtrlEx.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "timetable/CellText.h"
+#include "model/TimetableStore.h"
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableMessage.h"
 
@@ -60,14 +59,12 @@ bool COpenTimeTableDlg::OnInitDialog()
 void COpenTimeTableDlg::ListSavedTimetables()
 {
     try {
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB");
-        for (int i = 0; !rs.IsEOF(); rs.MoveNext(), ++i) {
-            const QString viewBy = rs.GetString(QStringLiteral("ViewBy"));
-            const QString column = CellText::OwnerColumn(viewBy);
-            m_listTimetables->InsertItem(i, rs.GetString(QStringLiteral("Name")));
-            m_listTimetables->SetItemText(i, 1, viewBy);
-            m_listTimetables->SetItemData(i, column.isEmpty() ? 0 : rs.GetInt(column));
+        const QList<StoredTimetable> timetables = CTimetableStore(CSkedraApp::Get().m_Connection).List();
+        for (int i = 0; i < timetables.size(); ++i) {
+            const StoredTimetable& timetable = timetables.at(i);
+            m_listTimetables->InsertItem(i, timetable.m_strName);
+            m_listTimetables->SetItemText(i, 1, timetable.m_strViewBy);
+            m_listTimetables->SetItemData(i, timetable.m_nOwnerId);
         }
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbDescription(e);

@@ -2,9 +2,8 @@
 
 #include "app/SkedraApp.h"
 #include "controls/widgets/ColorButton.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlText.h"
+#include "model/TimetableStore.h"
 #include "platform/PlatformServices.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
@@ -30,12 +29,10 @@ constexpr int kColorButtonId = 1053;
 
 const QString kUnknownError = QStringLiteral("Unknown Error");
 
-// An element, its columns of the timetable row and the cells it styles.
+// An element, its format in the timetable row and the cells it styles.
 struct ElementColumns {
     const char* name;
-    const char* font;
-    const char* size;
-    const char* colour;
+    FormatElement stored;
     int firstRow;      // the last row and column are the grid's
     int firstColumn;
     bool singleRow;    // only firstRow
@@ -43,10 +40,12 @@ struct ElementColumns {
 };
 
 constexpr ElementColumns kElements[CTimetableFormatDlg::kElementCount] = {
-    {"Row Headers", "RowHeadFont", "RowHeadFontSize", "RowHeadForeground", 2, 0, false, true},
-    {"Column Headers", "ColHeadFont", "ColHeadFontSize", "ColHeadForeground", 1, 1, true, false},
-    {"Periods", "PeriodFont", "PeriodFontSize", "PeriodForeground", 2, 1, false, false},
+    {"Row Headers", FormatElement::RowHeaders, 2, 0, false, true},
+    {"Column Headers", FormatElement::ColumnHeaders, 1, 1, true, false},
+    {"Periods", FormatElement::Periods, 2, 1, false, false},
 };
+
+static_assert(CTimetableFormatDlg::kElementCount == kFormatElementCount);
 
 const QStringList kFonts{QStringLiteral("Arial"), QStringLiteral("Arial Black"), QStringLiteral("Arial Narrow"),
                          QStringLiteral("Times New Roman")};
@@ -160,20 +159,18 @@ bool CTimetableFormatDlg::OnInitDialog()
 bool CTimetableFormatDlg::LoadElementStyles()
 {
     try {
-        CAdoRecordset rs;
-        rs.Open("SELECT ID, RowHeadFont, RowHeadFontSize, RowHeadForeground, ColHeadFont, ColHeadFontSize, "
-                "ColHeadForeground, PeriodFont, PeriodFontSize, PeriodForeground FROM QX_TT_TIMETABLEVIEW_TB "
-                "WHERE ID = %d",
-                CSkedraApp::Get().m_nTimetableId);
-        if (rs.IsEOF())
+        CSkedraApp& app = CSkedraApp::Get();
+        const std::optional<TimetableFormat> format = CTimetableStore(app.m_Connection).ReadFormat(app.m_nTimetableId);
+        if (!format)
             return false;
         for (int i = 0; i < kElementCount; ++i) {
             const ElementColumns& element = kElements[i];
+            const ElementFormat& stored = (*format)[element.stored];
             ElementStyle& style = m_styles[i];
             style.m_strElement = QString::fromLatin1(element.name);
-            style.m_strFont = rs.GetString(QString::fromLatin1(element.font));
-            style.m_nSize = rs.GetShort(QString::fromLatin1(element.size));
-            style.m_crColor = static_cast<COLORREF>(rs.GetInt(QString::fromLatin1(element.colour)));
+            style.m_strFont = stored.m_strFont;
+            style.m_nSize = stored.m_nSize;
+            style.m_crColor = stored.m_crColor;
         }
         return true;
     } catch (const CDbError& e) {
@@ -252,17 +249,16 @@ void CTimetableFormatDlg::OnOK()
 
 void CTimetableFormatDlg::StoreStyles()
 {
-    const int timetableId = CSkedraApp::Get().m_nTimetableId;
+    // The three records are loaded together: before that none has a name and nothing is stored.
+    TimetableFormat format;
     for (int i = 0; i < kElementCount; ++i) {
         const ElementStyle& style = m_styles[i];
         if (style.m_strElement.isEmpty())
-            continue;
-        const ElementColumns& element = kElements[i];
-        CAdoRecordset rs;
-        rs.Open("UPDATE QX_TT_TIMETABLEVIEW_TB SET %s = '%s', %s = %d, %s = %u WHERE ID = %d", element.font,
-                QuoteSqlString(style.m_strFont), element.size, style.m_nSize, element.colour,
-                static_cast<unsigned>(style.m_crColor), timetableId);
+            return;
+        format[kElements[i].stored] = {style.m_strFont, style.m_nSize, style.m_crColor};
     }
+    CSkedraApp& app = CSkedraApp::Get();
+    CTimetableStore(app.m_Connection).UpdateFormat(app.m_nTimetableId, format);
 }
 
 void CTimetableFormatDlg::RestyleActiveGrid()

@@ -200,6 +200,24 @@ TEST_F(TimetableFormatDlgTest, CancelAndATimetableWithoutARowChangeNothing)
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
+TEST_F(TimetableFormatDlgTest, AFailedOkStoresNoElementAndLeavesTheGridAsStored)
+{
+    // The column headers are refused after the row headers were written: neither may stay.
+    db.Exec("CREATE TRIGGER refuse_format BEFORE UPDATE OF ColHeadFont ON QX_TT_TIMETABLEVIEW_TB "
+            "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    const StoredStyles before = Stored(classTt);
+    const LOGFONT rowHeadFont = *Cell(Row(0), 0)->GetFont();
+    {
+        CTimetableFormatDlg dialog;
+        dialog.show();
+        PressKey(dialog.m_comboSize, Qt::Key_Home);   // row headers: 8
+        dialog.OnOK();
+    }
+    EXPECT_EQ(fake.LastText(), QStringLiteral("the disk is full"));
+    EXPECT_EQ(Stored(classTt), before);
+    EXPECT_EQ(*Cell(Row(0), 0)->GetFont(), rowHeadFont);
+}
+
 TEST_F(TimetableFormatDlgTest, TheCommandRunsOnlyOverAStoredTimetableWindow)
 {
     const auto runShows = [] {

@@ -1,0 +1,32 @@
+#include "model/ReportStore.h"
+
+#include "data/AdoRecordset.h"
+
+#include <QHash>
+
+QList<TutorRow> CReportStore::Tutors() const
+{
+    QList<TutorRow> tutors;
+    CAdoRecordset rs(m_db);
+    rs.Open("SELECT * FROM QX_TT_TUTOR_TB WHERE ID <> 1");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        tutors.append({rs.GetInt(QStringLiteral("ID")), rs.GetString(QStringLiteral("Name"))});
+    return tutors;
+}
+
+QList<TutorCapacity> CReportStore::TutorCapacities() const
+{
+    const QList<TutorRow> tutors = Tutors();
+    // One pass over the slots rather than one query per tutor.
+    QHash<int, int> minutes;
+    CAdoRecordset rs(m_db);
+    // Only bookings are taught minutes: a break, lunch or unavailable mark is not.
+    rs.Open("SELECT TutorID, Duration FROM QX_TT_SLOT_TB WHERE SpecialID = 5");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        minutes[rs.GetInt(QStringLiteral("TutorID"))] += rs.GetShort(QStringLiteral("Duration"));
+    QList<TutorCapacity> capacities;
+    capacities.reserve(tutors.size());
+    for (const TutorRow& tutor : tutors)
+        capacities.append({tutor.m_strName, minutes.value(tutor.m_nId)});
+    return capacities;
+}
