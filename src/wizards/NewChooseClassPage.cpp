@@ -190,7 +190,9 @@ bool CNewChooseClassPage::CreateOwner(QString& name)
         m_editNewName->setFocus();
         return false;
     }
-    InsertNewItem(name);
+    // An owner that is not stored is neither listed nor looked for.
+    if (!InsertNewItem(name))
+        return false;
     RefillItemBarList();
     m_comboItem->addItem(name);
     return true;
@@ -209,13 +211,15 @@ void CNewChooseClassPage::RefillItemBarList()
         bar->FillRoomList();
 }
 
-void CNewChooseClassPage::InsertNewItem(const QString& name)
+bool CNewChooseClassPage::InsertNewItem(const QString& name)
 {
     try {
         Masters().Insert(Kind().master, name);
+        return true;
     } catch (const CDbError& error) {
         CSkedraApp::Get().ShowDbDescription(error);
     }
+    return false;
 }
 
 int CNewChooseClassPage::GetItemId(const QString& name)

@@ -20,8 +20,8 @@ public:
 
     void OnSelChangeItem();
     void FillItemCombo();
-    // Stores a new owner of the page's kind.
-    void InsertNewItem(const QString& name);
+    // Stores a new owner of the page's kind; false after showing why it could not.
+    bool InsertNewItem(const QString& name);
     // ID of the owner of the page's kind with this name, -1 when there is none.
     int GetItemId(const QString& name);
 
