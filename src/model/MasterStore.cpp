@@ -3,6 +3,8 @@
 #include "data/AdoRecordset.h"
 #include "model/NamedRows.h"
 
+namespace {
+
 const char* MasterTableName(MasterTable table)
 {
     switch (table) {
@@ -17,6 +19,8 @@ const char* MasterTableName(MasterTable table)
     }
     return "QX_TT_SUBJECT_TB";
 }
+
+}  // namespace
 
 QList<MasterRow> MasterStore::Rows(MasterTable table) const
 {

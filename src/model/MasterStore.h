@@ -12,9 +12,6 @@ class CAdoConnection;
 
 enum class MasterTable { Class, Tutor, Room, Subject };
 
-// The stored table, e.g. QX_TT_CLASS_TB.
-const char* MasterTableName(MasterTable table);
-
 struct MasterRow {
     int id = 0;
     QString name;          // a stored NULL reads as empty
