@@ -110,3 +110,15 @@ void CTimetableStore::UpdateFormat(int id, const TimetableFormat& format)
     }
     change.Release();
 }
+
+std::optional<int> CTimetableStore::TimetableOfOwner(const QString& kind, int ownerId) const
+{
+    const QString column = OwnerColumn(kind);
+    if (column.isEmpty())
+        return std::nullopt;
+    CAdoRecordset rs(m_db);
+    rs.Open("Select * from QX_TT_TIMETABLEVIEW_TB where %s = %d", column, ownerId);
+    if (rs.IsEOF())
+        return std::nullopt;
+    return rs.GetInt(QStringLiteral("ID"));
+}

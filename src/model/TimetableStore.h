@@ -45,6 +45,9 @@ public:
     std::optional<StoredTimetable> FindById(int id) const;
     // The owner's timetable; none for a kind without an owner column.
     std::optional<StoredTimetable> FindByOwner(const QString& viewBy, int ownerId) const;
+    // The ID of the first timetable of the kind whose owner this is; none when the owner
+    // has none, or for an unknown kind.
+    std::optional<int> TimetableOfOwner(const QString& kind, int ownerId) const;
 
     // None when the timetable has no row.
     std::optional<TimetableFormat> ReadFormat(int id) const;

@@ -2,7 +2,6 @@
 
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
-#include "data/AdoRecordset.h"
 #include "wizards/AutofillGuard.h"
 #include "wizards/ListSearch.h"
 #include "wizards/PropertySheet.h"
@@ -30,12 +29,8 @@ bool CAutofillChooseListPage::OnInitDialog()
 void CAutofillChooseListPage::LoadList()
 {
     m_lstItems->clear();
-    CAdoRecordset rs;
-    rs.OpenStatement(QString::fromLatin1(m_kind.statement));
-    if (rs.GetRecordCount() < 1)
-        return;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const int row = ListSearch::InsertSorted(*m_lstItems, rs.GetString(QStringLiteral("Name")));
+    for (const QString& name : MasterStore(CSkedraApp::Get().m_Connection).Names(m_kind.table)) {
+        const int row = ListSearch::InsertSorted(*m_lstItems, name);
         QListWidgetItem* item = m_lstItems->item(row);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

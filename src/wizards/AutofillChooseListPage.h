@@ -3,6 +3,7 @@
 // master table's names, the application's list of chosen names written on Next and
 // checked again whenever the page shows, and a refusal to go on with nothing checked.
 #include "app/AppRecords.h"
+#include "model/MasterStore.h"
 #include "wizards/NewWizardPage.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ public:
         int pictureId;
         const char* heading;
         const char* prompt;
-        const char* statement;      // the names offered, placeholder row left out
+        MasterTable table;          // the names offered
         QStringList AutoFillSettings::*chosen;
         const char* noneChecked;    // the refusal of Next with nothing checked
     };

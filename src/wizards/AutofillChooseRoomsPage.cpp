@@ -7,7 +7,7 @@ const CAutofillChooseListPage::Kind kRooms{152,
                                            227,
                                            "Choose the rooms would you like to include in this timetable",
                                            "Select the rooms to include",
-                                           "select * from QX_TT_ROOM_TB where ID<>1",
+                                           MasterTable::Room,
                                            &AutoFillSettings::m_arrRooms,
                                            "Please Select a Room"};
 

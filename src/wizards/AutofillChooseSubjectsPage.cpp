@@ -2,8 +2,9 @@
 
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
-#include "data/AdoRecordset.h"
 #include "data/SqlText.h"
+#include "model/AutoFillStore.h"
+#include "model/MasterStore.h"
 #include "resource.h"
 #include "wizards/AutofillGuard.h"
 #include "wizards/ListSearch.h"
@@ -26,13 +27,6 @@ const QString kNoSubjects = QStringLiteral("No Subjects available");
 const QString kNotPositive = QStringLiteral("Please give a positive integer");
 
 QStringList& Subjects() { return CSkedraApp::Get().m_AutoFill.m_arrSubjects; }
-
-int CountRows(const char* format, int id)
-{
-    CAdoRecordset rs;
-    rs.Open(format, id);
-    return static_cast<int>(rs.GetRecordCount());
-}
 
 QLabel* AddText(QGridLayout* grid, const QString& text, int row, int column, QWidget* parent)
 {
@@ -107,21 +101,10 @@ bool CAutofillChooseSubjectsPage::OnSetActive()
 
 void CAutofillChooseSubjectsPage::ComputeAvailablePeriods()
 {
-    const int timetableId = CSkedraApp::Get().m_nTimetableId;
-    const int periods = CountRows("SELECT * FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-    const int days = CountRows("SELECT * FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-    int classId = 0;
-    {
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
-        classId = rs.GetInt(QStringLiteral("ClassID"));
-    }
-    // Bookings and break, lunch and unavailable marks; free rows hold nothing.
-    const int occupied = CountRows("SELECT * FROM QX_TT_SLOT_TB WHERE ClassID = %d AND "
-                                   "(SpecialID = 5 OR SpecialID = 4 OR SpecialID = 2 OR SpecialID = 3)",
-                                   classId);
-    m_nFilledPeriods = occupied;
-    m_nAvailablePeriods = periods * days - occupied;
+    CSkedraApp& app = CSkedraApp::Get();
+    const PeriodFigures figures = AutoFillStore(app.m_Connection).Figures(app.m_nTimetableId);
+    m_nFilledPeriods = figures.occupied;
+    m_nAvailablePeriods = figures.Free();
     ShowCounters();
 }
 
@@ -129,15 +112,11 @@ void CAutofillChooseSubjectsPage::FillSubjectCombo()
 {
     m_cmbSubjects->clear();
     m_arrEntries.clear();
-    CAdoRecordset rs;
-    // The placeholder subject stands for none; like every other list this one leaves it out.
-    rs.Open("SELECT ID, Name FROM QX_TT_SUBJECT_TB WHERE ID <> 1");
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        if (rs.GetField(QStringLiteral("Name")).isNull())
+    for (const MasterRow& subject : MasterStore(CSkedraApp::Get().m_Connection).Rows(MasterTable::Subject)) {
+        if (!subject.named)
             continue;
-        const QString name = rs.GetString(QStringLiteral("Name"));
-        ListSearch::InsertSorted(*m_cmbSubjects, name);
-        m_arrEntries.append({0, rs.GetInt(QStringLiteral("ID")), name});
+        ListSearch::InsertSorted(*m_cmbSubjects, subject.name);
+        m_arrEntries.append({0, subject.id, subject.name});
     }
     if (m_cmbSubjects->count() > 0)
         m_cmbSubjects->setCurrentIndex(0);

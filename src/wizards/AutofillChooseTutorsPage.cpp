@@ -7,7 +7,7 @@ const CAutofillChooseListPage::Kind kTutors{153,
                                             222,
                                             "Choose the Tutors would you like to include in this timetable",
                                             "Select the tutors to include",
-                                            "select * from QX_TT_TUTOR_TB where ID <> 1",
+                                            MasterTable::Tutor,
                                             &AutoFillSettings::m_arrTutors,
                                             "Please select a Tutor"};
 

@@ -1,9 +1,8 @@
 #include "wizards/ClassSlotFiller.h"
 
 #include "app/SkedraApp.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlText.h"
+#include "model/AutoFillStore.h"
 #include "timetable/SkedraView.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableGrid.h"
@@ -12,8 +11,6 @@
 #include "timetable/TimetableWindows.h"
 #include "wizards/AutoFillLookups.h"
 #include "wizards/AutoFillRun.h"
-
-#include <QStringList>
 
 #include <optional>
 
@@ -32,12 +29,6 @@ struct ClassCell {
     int classId = 0;
     QString day;
     QString period;
-};
-
-// One ID column of a slot row and the ID it is set to.
-struct SlotValue {
-    const char* column;
-    int id;
 };
 
 enum class Written { Yes, NoTime };
@@ -68,30 +59,19 @@ bool Clashes(CAutoFillLookups& lookups, const SlotDimension& dimension, int id, 
 // Sets the values in the class's row at the cell's time as a booking, or inserts that row.
 // The other ID columns of an existing row keep their values. A row at no time would be a
 // booking shown nowhere, so none is inserted without both titles.
-Written WriteClassSlot(CAutoFillLookups& lookups, const QList<SlotValue>& values, const ClassCell& cell)
+Written WriteClassSlot(CAutoFillLookups& lookups, const QList<SlotAssignment>& values, const ClassCell& cell)
 {
-    QStringList assignments, columns, ids;
-    for (const SlotValue& value : values) {
-        assignments << QStringLiteral("%1 = %2").arg(QLatin1String(value.column)).arg(value.id);
-        columns << QLatin1String(value.column);
-        ids << QString::number(value.id);
-    }
     const int duration = lookups.PeriodDuration(cell.timetableId, cell.period);
-    const QString day = QuoteSqlString(cell.day);
-    const QString period = QuoteSqlString(cell.period);
-    CAdoRecordset rs;
+    const AutoFillStore store(App().m_Connection);
+    const ClassTime time{cell.classId, cell.day, cell.period};
     if (lookups.ClassSlotExists(cell.classId, cell.day, cell.period)) {
-        rs.Open("UPDATE QX_TT_SLOT_TB SET %s, Duration = %d, SpecialID = 5 "
-                "WHERE ClassID = %d AND StartTime = '%s' AND DOW = '%s'",
-                assignments.join(QStringLiteral(", ")), duration, cell.classId, period, day);
+        store.UpdateBooking(time, values, duration);
         CTimetableRefresh::SlotsChangedAt(cell.day, cell.period);
         return Written::Yes;
     }
     if (cell.day.isEmpty() || cell.period.isEmpty())
         return Written::NoTime;
-    rs.Open("INSERT INTO QX_TT_SLOT_TB (%s, Duration, StartTime, DOW, ClassID, SpecialID) "
-            "VALUES (%s, %d, '%s', '%s', %d, 5)",
-            columns.join(QStringLiteral(", ")), ids.join(QStringLiteral(", ")), duration, period, day, cell.classId);
+    store.InsertBooking(time, values, duration);
     lookups.ClassSlotInserted(cell.classId, cell.day, cell.period);
     CTimetableRefresh::SlotsChangedAt(cell.day, cell.period);
     return Written::Yes;
@@ -179,8 +159,8 @@ bool CClassSlotFiller::FillSubject(const QString& name, int row, int column)
             return false;
         // The cell shows blank tutor and room lines until the later passes fill them: an
         // overwritten booking's tutor and room must not stay stored, booked and unseen.
-        const QList<SlotValue> values{
-            {kSubject.column, subjectId}, {kTutor.column, kPlaceholderId}, {kRoom.column, kPlaceholderId}};
+        const QList<SlotAssignment> values{
+            {SlotColumn::Subject, subjectId}, {SlotColumn::Tutor, kPlaceholderId}, {SlotColumn::Room, kPlaceholderId}};
         if (WriteClassSlot(lookups, values, ReadCell(*classId, row, column)) != Written::Yes)
             return false;
         CellItem& item = App().m_CellItem;
@@ -215,9 +195,9 @@ bool CClassSlotFiller::FillTutor(const QString& name, int row, int column)
         const bool roomWaits = App().m_AutoFill.m_nGroupBy == kGroupByTutor;
         item.m_strRoom = roomWaits ? QString() : CTimetableWindows::GetCellThirdLine(row, column);
         item.m_strTutor = name;
-        QList<SlotValue> values{{kTutor.column, tutor->itemId}};
+        QList<SlotAssignment> values{{SlotColumn::Tutor, tutor->itemId}};
         if (roomWaits)
-            values.append({kRoom.column, kPlaceholderId});
+            values.append({SlotColumn::Room, kPlaceholderId});
         if (WriteClassSlot(lookups, values, cell) != Written::Yes) {
             TimetableMessage::Show(QStringLiteral("Please Select a Position"));
             return false;
@@ -245,9 +225,9 @@ bool CClassSlotFiller::FillRoom(const QString& name, int row, int column)
         item.m_strTutor = tutorWaits ? QString() : CTimetableWindows::GetCellFirstLine(row, column);
         item.m_strSubject = CTimetableWindows::GetCellSecondLine(row, column);
         item.m_strRoom = name;
-        QList<SlotValue> values{{kRoom.column, room->itemId}};
+        QList<SlotAssignment> values{{SlotColumn::Room, room->itemId}};
         if (tutorWaits)
-            values.append({kTutor.column, kPlaceholderId});
+            values.append({SlotColumn::Tutor, kPlaceholderId});
         if (WriteClassSlot(lookups, values, cell) != Written::Yes)
             return false;
         ShowInCell(row, column);

@@ -2,9 +2,8 @@
 
 #include "app/NameCheck.h"
 #include "app/SkedraApp.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlText.h"
+#include "model/GroupStore.h"
 #include "platform/PlatformServices.h"
 #include "wizards/CustomGroupLayout.h"
 #include "wizards/ListSearch.h"
@@ -17,6 +16,8 @@
 namespace {
 
 void Say(const QString& text, QWidget* owner) { CustomGroupLayout::Say(text, owner); }
+
+GroupStore Groups() { return GroupStore(CSkedraApp::Get().m_Connection); }
 
 }  // namespace
 
@@ -105,16 +106,13 @@ bool CCustomDaysDlg::StoreGroup()
 
 bool CCustomDaysDlg::InsertDayGroup()
 {
-    CAdoRecordset rs;
-    rs.Open("Select * from QX_TT_DOW_TEMPLATE_TB where Name = '%s'", QuoteSqlString(m_strGroupTitle));
-    if (rs.GetRecordCount() > 0) {
+    if (Groups().IdOf(GroupKind::Days, m_strGroupTitle)) {
         Say(QStringLiteral("Day Group Already Exist... Choose another Title"), this);
         m_editTitle->clear();
         m_editTitle->setFocus();
         return false;
     }
-    CAdoRecordset insert;
-    insert.Open("Insert into QX_TT_DOW_TEMPLATE_TB (Name) values ('%s')", QuoteSqlString(m_strGroupTitle));
+    Groups().Insert(GroupKind::Days, m_strGroupTitle);
     return true;
 }
 
@@ -122,10 +120,8 @@ int CCustomDaysDlg::GetNewDayGroupId()
 {
     m_nNewGroupId = -1;
     try {
-        CAdoRecordset rs;
-        rs.OpenStatement(QStringLiteral("Select Max(ID) as iMaxID from QX_TT_DOW_TEMPLATE_TB"));
-        if (rs.GetRecordCount() > 0 && !rs.GetField(QStringLiteral("iMaxID")).isNull())
-            m_nNewGroupId = rs.GetInt(QStringLiteral("iMaxID"));
+        if (const std::optional<int> id = Groups().NewestId(GroupKind::Days))
+            m_nNewGroupId = *id;
         else
             Say(QStringLiteral("Error while Finding new ID"), this);
     } catch (const CDbError& error) {
@@ -137,11 +133,7 @@ int CCustomDaysDlg::GetNewDayGroupId()
 bool CCustomDaysDlg::InsertDayGroupItems()
 {
     try {
-        for (int row = 0; row < m_listDays->count(); ++row) {
-            CAdoRecordset rs;
-            rs.Open("Insert into QX_TT_DOW_TEMPLATE_ITEM_TB (DOWTemplateID, Pos, Name) values (%d, %d, '%s')",
-                    m_nNewGroupId, row + 1, QuoteSqlString(m_listDays->item(row)->text()));
-        }
+        Groups().InsertDays(m_nNewGroupId, CustomGroupLayout::Entries(*m_listDays));
     } catch (const CDbError& error) {
         CSkedraApp::Get().ShowDbDescription(error);
         return false;

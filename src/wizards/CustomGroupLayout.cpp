@@ -62,10 +62,15 @@ void CustomGroupLayout::Say(const QString& text, QWidget* owner)
 
 bool CustomGroupLayout::Holds(const QListWidget& list, const QString& text)
 {
+    return Entries(list).contains(text);
+}
+
+QStringList CustomGroupLayout::Entries(const QListWidget& list)
+{
+    QStringList texts;
     for (int row = 0; row < list.count(); ++row)
-        if (list.item(row)->text() == text)
-            return true;
-    return false;
+        texts << list.item(row)->text();
+    return texts;
 }
 
 void CustomGroupLayout::RemoveSelected(QListWidget& list, QWidget* owner)

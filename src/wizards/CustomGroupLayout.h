@@ -3,6 +3,7 @@
 // the right a prompt, the title part, a group box with the entry, Add, the list and
 // Remove; OK and Cancel at the bottom.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -27,6 +28,8 @@ public:
     QPushButton* AddButton() const { return m_pAdd; }
     // Whether the list already holds exactly this text (day and period titles compare exactly).
     static bool Holds(const QListWidget& list, const QString& text);
+    // The list's texts, top to bottom.
+    static QStringList Entries(const QListWidget& list);
     // Remove: deletes the selected entry, or says that none is selected.
     static void RemoveSelected(QListWidget& list, QWidget* owner);
     // OK: closes the dialog once store() says the group is stored; a failure is shown and

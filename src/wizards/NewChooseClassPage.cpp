@@ -2,11 +2,11 @@
 
 #include "app/NameCheck.h"
 #include "app/SkedraApp.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlText.h"
+#include "model/MasterStore.h"
+#include "model/OwnerKind.h"
+#include "model/TimetableStore.h"
 #include "platform/PlatformServices.h"
-#include "wizards/OwnerKind.h"
 #include "wizards/PropertySheet.h"
 #include "timetable/ItemBar.h"
 
@@ -23,6 +23,8 @@ namespace {
 const QString kCreateNew = QStringLiteral("Create New...");
 
 void Refuse(const QString& text, QWidget* owner) { Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, owner); }
+
+MasterStore Masters() { return MasterStore(CSkedraApp::Get().m_Connection); }
 
 }  // namespace
 
@@ -66,14 +68,9 @@ void CNewChooseClassPage::FillItemCombo()
     m_strItemType = app.m_NewTimetable.m_strNewViewBy;
     m_comboItem->clear();
     try {
-        const OwnerKind* kind = FindOwnerKind(m_strItemType);
-        if (!kind)
-            throw std::runtime_error("unknown kind");
+        const MasterTable table = Kind().master;
         m_comboItem->addItem(kCreateNew);
-        CAdoRecordset rs;
-        rs.Open("Select * from %s where ID <> 1", kind->table);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            m_comboItem->addItem(rs.GetString(QStringLiteral("Name")));
+        m_comboItem->addItems(Masters().Names(table));
         m_comboItem->setCurrentIndex(0);
     } catch (const CDbError& error) {
         app.ShowDbDescription(error);
@@ -138,12 +135,12 @@ bool CNewChooseClassPage::OnKillActive()
     return false;
 }
 
-QString CNewChooseClassPage::NameLookup(const QString& name) const
+const OwnerKind& CNewChooseClassPage::Kind() const
 {
     const OwnerKind* kind = FindOwnerKind(m_strItemType);
     if (!kind)
         throw std::runtime_error("unknown kind");
-    return FormatSql("Select * from %s where Name = '%s'", {kind->table, QuoteSqlString(name)});
+    return *kind;
 }
 
 bool CNewChooseClassPage::CheckOwner()
@@ -151,7 +148,7 @@ bool CNewChooseClassPage::CheckOwner()
     QString name = m_bCreateNew ? m_editNewName->text() : m_comboItem->currentText();
     if (m_bCreateNew && !CreateOwner(name))
         return false;
-    const int id = GetItemId(NameLookup(name));
+    const int id = GetItemId(name);
     if (id == -1) {
         Refuse(QStringLiteral("No such item...choose another"), this);
         return false;
@@ -161,9 +158,7 @@ bool CNewChooseClassPage::CheckOwner()
     CSkedraApp& app = CSkedraApp::Get();
     app.m_NewTimetable.m_nNewItemId = id;
     app.m_NewTimetable.m_strNewTimetableName = name;
-    CAdoRecordset rs;
-    rs.Open("Select * from QX_TT_TIMETABLEVIEW_TB where %s = %d", FindOwnerKind(m_strItemType)->idColumn, id);
-    if (rs.GetRecordCount() > 0) {
+    if (CTimetableStore(app.m_Connection).TimetableOfOwner(m_strItemType, id)) {
         Refuse(QStringLiteral("Time table for the %1 %2 already exist.\n Please open the time table from view menu for editing")
                    .arg(m_strItemType, name),
                this);
@@ -189,13 +184,15 @@ bool CNewChooseClassPage::CreateOwner(QString& name)
         m_editNewName->setFocus();
         return false;
     }
-    if (GetItemId(NameLookup(name)) != -1) {
+    if (GetItemId(name) != -1) {
         Refuse(QStringLiteral("The %1 Already Exists...Choose another Name").arg(m_strItemType), this);
         m_editNewName->clear();
         m_editNewName->setFocus();
         return false;
     }
-    InsertNewItem(name);
+    // An owner that is not stored is neither listed nor looked for.
+    if (!InsertNewItem(name))
+        return false;
     RefillItemBarList();
     m_comboItem->addItem(name);
     return true;
@@ -214,23 +211,22 @@ void CNewChooseClassPage::RefillItemBarList()
         bar->FillRoomList();
 }
 
-void CNewChooseClassPage::InsertNewItem(const QString& name)
+bool CNewChooseClassPage::InsertNewItem(const QString& name)
 {
     try {
-        CAdoRecordset rs;
-        rs.Open("Insert into %s (Name) values ('%s')", FindOwnerKind(m_strItemType)->table, QuoteSqlString(name));
+        Masters().Insert(Kind().master, name);
+        return true;
     } catch (const CDbError& error) {
         CSkedraApp::Get().ShowDbDescription(error);
     }
+    return false;
 }
 
-int CNewChooseClassPage::GetItemId(const QString& statement)
+int CNewChooseClassPage::GetItemId(const QString& name)
 {
+    const MasterTable table = Kind().master;
     try {
-        CAdoRecordset rs;
-        rs.OpenStatement(statement);
-        if (rs.GetRecordCount() > 0)
-            return rs.GetInt(QStringLiteral("ID"));
+        return Masters().IdOf(table, name).value_or(-1);
     } catch (const CDbError&) {
         // The caller reports the owner as not found.
     }

@@ -5,6 +5,7 @@
 class QComboBox;
 class CTextLabel;
 class QLineEdit;
+struct OwnerKind;
 
 class CNewChooseClassPage : public CNewWizardPage {
     Q_OBJECT
@@ -19,10 +20,10 @@ public:
 
     void OnSelChangeItem();
     void FillItemCombo();
-    // Stores a new owner of the page's kind.
-    void InsertNewItem(const QString& name);
-    // ID of the first row the query gives, -1 when there is none.
-    int GetItemId(const QString& statement);
+    // Stores a new owner of the page's kind; false after showing why it could not.
+    bool InsertNewItem(const QString& name);
+    // ID of the owner of the page's kind with this name, -1 when there is none.
+    int GetItemId(const QString& name);
 
     bool m_bCreateNew = false;
     int m_nSelectedItemId = 0;
@@ -42,5 +43,6 @@ private:
     bool CheckOwner();
     bool CreateOwner(QString& name);
     void RefillItemBarList();
-    QString NameLookup(const QString& name) const;
+    // The page's kind; raises for a kind the wizard does not know.
+    const OwnerKind& Kind() const;
 };

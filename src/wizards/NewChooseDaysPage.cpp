@@ -7,7 +7,7 @@ namespace {
 const GroupPageTexts kDayTexts{
     162, "Choose the Days to Include", 247,
     "Select the Days to include in the timetable or Click Custom for options to include the Days",
-    "QX_TT_DOW_TEMPLATE_TB", "DefaultDays", "Please Select a day"};
+    GroupKind::Days, "DefaultDays", "Please Select a day"};
 }
 
 CNewChooseDaysPage::CNewChooseDaysPage(QWidget* parent) : CNewChooseGroupPage(kDayTexts, parent) {}

@@ -1,10 +1,8 @@
 #include "wizards/NewChooseGroupPage.h"
 
 #include "app/SkedraApp.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/ProfileStore.h"
-#include "data/SqlText.h"
 #include "platform/PlatformServices.h"
 #include "wizards/ListSearch.h"
 #include "wizards/PropertySheet.h"
@@ -17,7 +15,9 @@
 
 namespace {
 const QString kProfileSection = QStringLiteral("DefaultSettings");
-}
+
+GroupStore Groups() { return GroupStore(CSkedraApp::Get().m_Connection); }
+}  // namespace
 
 CNewChooseGroupPage::CNewChooseGroupPage(const GroupPageTexts& texts, QWidget* parent)
     : CNewWizardPage(texts.pageId, QString::fromLatin1(texts.caption), texts.pictureId, parent), m_texts(texts)
@@ -39,10 +39,8 @@ void CNewChooseGroupPage::FillGroups()
 {
     m_listGroups->clear();
     try {
-        CAdoRecordset rs;
-        rs.Open("Select * from %s", m_texts.table);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            ListSearch::InsertSorted(*m_listGroups, rs.GetString(QStringLiteral("Name")));
+        for (const QString& name : Groups().Names(m_texts.kind))
+            ListSearch::InsertSorted(*m_listGroups, name);
     } catch (const CDbError& error) {
         CSkedraApp::Get().ShowDbDescription(error);
     }
@@ -95,10 +93,8 @@ void CNewChooseGroupPage::ChooseSelectedGroup()
 {
     try {
         m_strGroupName = ListSearch::SelectedText(*m_listGroups);
-        CAdoRecordset rs;
-        rs.Open("Select * from %s where Name = '%s'", m_texts.table, QuoteSqlString(m_strGroupName));
-        if (rs.GetRecordCount() > 0)
-            m_nGroupId = rs.GetInt(QStringLiteral("ID"));
+        if (const std::optional<int> id = Groups().IdOf(m_texts.kind, m_strGroupName))
+            m_nGroupId = *id;
         StoreGroupId(m_nGroupId);
         SetDefaultName(m_strGroupName);
     } catch (const CDbError& error) {

@@ -1,6 +1,7 @@
 #pragma once
 // The day page and the hour page of the creation wizard differ only in their table,
 // their remembered name, their texts and their Custom dialog; this is what they share.
+#include "model/GroupStore.h"
 #include "wizards/NewWizardPage.h"
 
 class CTextLabel;
@@ -12,7 +13,7 @@ struct GroupPageTexts {
     const char* caption;
     int pictureId;
     const char* heading;
-    const char* table;          // the group table, e.g. QX_TT_DOW_TEMPLATE_TB
+    GroupKind kind;
     const char* profileEntry;   // remembered name in "DefaultSettings"
     const char* emptyMessage;   // Next with an empty list or no group selected
 };

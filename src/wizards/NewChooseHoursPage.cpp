@@ -7,7 +7,7 @@ namespace {
 const GroupPageTexts kHourTexts{
     163, "Choose the hours to include", 249,
     "Select the Hours to increment to include in the timetable.  For more options click Custom",
-    "QX_TT_HOUR_TEMPLATE_TB", "DefaultHours", "Please Select an Hour"};
+    GroupKind::Periods, "DefaultHours", "Please Select an Hour"};
 }
 
 CNewChooseHoursPage::CNewChooseHoursPage(QWidget* parent) : CNewChooseGroupPage(kHourTexts, parent) {}

@@ -1,13 +1,3 @@
 #pragma once
-// Where the owner of a timetable of each kind lives: its master table and the column of
-// the timetable row that holds its ID.
-#include <QString>
-
-struct OwnerKind {
-    const char* viewBy;     // "Class", "Tutor" or "Room"
-    const char* table;      // master table of the owners
-    const char* idColumn;   // owner column of QX_TT_TIMETABLEVIEW_TB
-};
-
-// The kind named by this text; null for any other text.
-const OwnerKind* FindOwnerKind(const QString& viewBy);
+// The owner kinds moved to the model; this keeps the include of the callers not yet moved.
+#include "model/OwnerKind.h"

@@ -52,6 +52,24 @@ TEST_F(DatabaseFailures, DayPageMovesOnAndKeepsThePreviousChoice)
     EXPECT_EQ(app->m_NewTimetable.m_nNewDayTemplateId, 77);
 }
 
+TEST_F(DatabaseFailures, ANewOwnerThatCannotBeStoredIsNeitherListedNorLookedFor)
+{
+    db.Exec(QStringLiteral("CREATE TRIGGER refuse_class BEFORE INSERT ON QX_TT_CLASS_TB "
+                           "BEGIN SELECT RAISE(ABORT, 'class refused'); END"));
+    CNewTimeTableWizardSheet sheet;
+    sheet.show();
+    for (int page = 0; page < 3; ++page)
+        sheet.PressButton(CPropertySheet::Button::Next);
+    ASSERT_EQ(sheet.GetActivePage(), sheet.OwnerPage());
+    sheet.OwnerPage()->m_editNewName->setText(QStringLiteral("Form 9"));
+    fake.Clear();
+    sheet.PressButton(CPropertySheet::Button::Next);
+    ASSERT_EQ(fake.messages.size(), 1) << fake.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(fake.LastText().contains("class refused")) << fake.LastText().toStdString();
+    EXPECT_EQ(sheet.GetActivePage(), sheet.OwnerPage());
+    EXPECT_EQ(sheet.OwnerPage()->m_comboItem->findText(QStringLiteral("Form 9")), -1);
+}
+
 TEST_F(DatabaseFailures, AFailedFillLeavesAnEmptyOwnerList)
 {
     db.Exec(QStringLiteral("Drop table QX_TT_ROOM_TB"));

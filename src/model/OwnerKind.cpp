@@ -1,11 +1,11 @@
-#include "wizards/OwnerKind.h"
+#include "model/OwnerKind.h"
 
 namespace {
 
 constexpr OwnerKind kKinds[] = {
-    {"Class", "QX_TT_CLASS_TB", "ClassID"},
-    {"Tutor", "QX_TT_TUTOR_TB", "TutorID"},
-    {"Room", "QX_TT_ROOM_TB", "RoomID"},
+    {"Class", MasterTable::Class, "ClassID"},
+    {"Tutor", MasterTable::Tutor, "TutorID"},
+    {"Room", MasterTable::Room, "RoomID"},
 };
 
 }  // namespace
