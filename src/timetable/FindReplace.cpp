@@ -49,6 +49,13 @@ bool ForEachFilledCell(const CGridCtrl& grid, Visit&& visit)
     return false;
 }
 
+// A subject clashes with nothing: its placement's only refusal by code is a tutor who does
+// not teach it, which it leaves as code 1.
+int ReasonOf(const QString& itemKind, int code)
+{
+    return itemKind == QLatin1String("Subject") && code == kClashCode ? kNotTeachingCode : code;
+}
+
 // The timetable kind the Replace dialog offers kinds for: a report window offers none.
 QString ReplaceableKind()
 {
@@ -193,7 +200,7 @@ bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QS
                 app.m_AutoFill.m_nResult = 0;
                 if (!ReplaceCell(place, replace, row, column)) {
                     m_view.m_arrRefusedCells.append({row, column});
-                    m_refusals.append({row, column, app.m_AutoFill.m_nResult});
+                    m_refusals.append({row, column, ReasonOf(itemKind, app.m_AutoFill.m_nResult)});
                     if (app.m_AutoFill.m_nResult != 0)
                         refusalCode = app.m_AutoFill.m_nResult;
                 }
@@ -246,7 +253,8 @@ QString CFindReplace::CellNames(int code) const
     QStringList names;
     for (const Refusal& refusal : m_refusals) {
         if (refusal.code == code && grid)
-            names << grid->GetItemText(refusal.row, 0) + QLatin1Char(' ') + grid->GetItemText(1, refusal.column);
+            names << (grid->GetItemText(refusal.row, 0) + QLatin1Char(' ') + grid->GetItemText(1, refusal.column))
+                         .simplified();
     }
     return names.join(QStringLiteral(", "));
 }

@@ -212,7 +212,7 @@ TEST_F(FindReplaceTest, ReplacingATutorChangesEveryCellItCanAndNamesTheClashingC
     EXPECT_EQ(app->m_AutoFill.m_nResult, 0);
 }
 
-TEST_F(FindReplaceTest, ASubjectTheTutorDoesNotTeachLeavesTheCellsAndIsReportedAsAClash)
+TEST_F(FindReplaceTest, ASubjectTheTutorDoesNotTeachLeavesTheCellsAndIsReportedAsNotTaught)
 {
     CSkedraView* view = ThreeSmithCells();
     ASSERT_NE(view, nullptr);
@@ -221,7 +221,7 @@ TEST_F(FindReplaceTest, ASubjectTheTutorDoesNotTeachLeavesTheCellsAndIsReportedA
     EXPECT_EQ(Text(view, Row(1), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
     EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
     EXPECT_EQ(fake.Texts().join(QLatin1Char('|')).toStdString(),
-              "There is a clash for the Subject \nin Monday 09:00, Monday 10:00, Tuesday 09:00 Cell(s)");
+              "The tutor is not teaching this subject\nin Monday 09:00, Monday 10:00, Tuesday 09:00 Cell(s)");
 }
 
 TEST_F(FindReplaceTest, ATutorWhoDoesNotTeachTheSubjectIsReportedOnceWithTheInformationIcon)
