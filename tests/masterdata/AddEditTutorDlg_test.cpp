@@ -166,7 +166,7 @@ TEST_F(AddEditTutorDlgTest, UntickingABookedSubjectSaysHowManyLessonsStayAndLets
         ASSERT_EQ(Checked(), QStringList({"Maths"}));
         fake.answers.push_back(c.answer);
         dlg->OkButton()->click();
-        EXPECT_EQ(fake.Texts(), QStringList{question});
+        ASSERT_EQ(fake.Texts(), QStringList{question});
         EXPECT_EQ(fake.messages.last().buttons, Platform::Buttons::YesNo);
         EXPECT_EQ(dlg->isVisible(), !c.saved);
         EXPECT_EQ(Taught("Smith"), c.saved ? QStringList({"Maths"}) : QStringList({"Maths", "Art"}));
