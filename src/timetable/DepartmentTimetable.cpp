@@ -49,16 +49,23 @@ int TimetableOfTutor(int tutorId)
 Collected CollectBookings(const QStringList& tutors)
 {
     Collected collected;
+    // A chosen tutor's own timetable without bookings still lays out the others' lessons.
+    int anyTimetableId = 0;
     for (const QString& name : tutors) {
         const int tutorId = TutorIdOfName(name);
         if (tutorId == 0)
             continue;
         QList<CTimetableSlot> bookings;
         CTimetableLoader::LoadOwnerSlots(kTutorKind, tutorId, bookings);
+        const int own = TimetableOfTutor(tutorId);
         if (!bookings.isEmpty() && collected.layoutTimetableId == 0)
-            collected.layoutTimetableId = TimetableOfTutor(tutorId);
+            collected.layoutTimetableId = own;
+        if (anyTimetableId == 0)
+            anyTimetableId = own;
         collected.bookings += bookings;
     }
+    if (collected.layoutTimetableId == 0)
+        collected.layoutTimetableId = anyTimetableId;
     return collected;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The department timetable: the bookings of chosen tutors merged into one report window,
 // laid out on the days and periods of the first of them with bookings and a timetable of
-// their own. A chosen tutor without a timetable of their own still shows their bookings,
-// on those titles. Nothing of it is stored.
+// their own (failing that, of the first chosen tutor with a timetable). A chosen tutor
+// without a timetable of their own still shows their bookings, on those titles. Nothing of
+// it is stored.
 #include "app/AppRecords.h"
 #include "timetable/DepartmentReportRequest.h"
 

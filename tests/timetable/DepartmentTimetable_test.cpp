@@ -132,6 +132,15 @@ TEST_F(DepartmentTimetableTest, WithoutABookingTheNewWindowGoesAndTheRefusalShow
     }
 }
 
+TEST_F(DepartmentTimetableTest, LessonsOfATutorWithoutATimetableLieOnAnotherChosenTutorsTimetable)
+{
+    const int brown = AddNamed("QX_TT_TUTOR_TB", QStringLiteral("Brown"));
+    Book(brown, class1A, roomR1, maths, kPeriods[1], kDays[0]);
+    ASSERT_EQ(Build({"Brown", "Smith"}), CDepartmentTimetable::Outcome::Built);   // Smith: no lessons
+    EXPECT_EQ(ActiveGrid().GetItemText(Row(0), Col(1)), QStringLiteral("Brown,1A,R1,Maths"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
 TEST_F(DepartmentTimetableTest, TitlesThatCannotBeReadLeaveNoPlaceholderWindow)
 {
     Book(smith, class1A, roomR1, maths, kPeriods[0], kDays[0]);
