@@ -240,4 +240,42 @@ QString ReservedKeyOwner(const QKeySequence& keys)
     return QString();
 }
 
+namespace {
+
+bool IsDesktopChord(Qt::KeyboardModifiers modifiers, Qt::Key key)
+{
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    if (modifiers & Qt::MetaModifier)
+        return true;   // the desktop's own key
+    if ((modifiers & ctrlAlt) == ctrlAlt)
+        return key == Qt::Key_Delete || key == Qt::Key_Backspace || (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+               || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (modifiers & Qt::AltModifier)
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Space
+               || key == Qt::Key_F4;
+    if (modifiers & Qt::ControlModifier)
+        return key == Qt::Key_Escape;
+    return false;
+}
+
+}  // namespace
+
+QString UnassignableKeyReason(const QKeySequence& keys)
+{
+    if (keys.isEmpty())
+        return QString();
+    const QKeyCombination chord = keys[0];
+    const Qt::KeyboardModifiers modifiers = chord.keyboardModifiers() & ~Qt::KeypadModifier;
+    const Qt::Key key = chord.key();
+    const QString name = keys.toString(QKeySequence::NativeText);
+    if (IsDesktopChord(modifiers, key))
+        return QStringLiteral("%1 is kept by the desktop and never reaches Skedra.\nPlease choose another key.").arg(name);
+    const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F35;
+    if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier)) && !functionKey)
+        return QStringLiteral("%1 moves, types or edits in the timetables and the item bar, so it cannot start a "
+                              "command.\nPlease use it with Ctrl or Alt, or choose a function key.")
+            .arg(name);
+    return QString();
+}
+
 }  // namespace CommandTable

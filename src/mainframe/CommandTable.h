@@ -61,5 +61,9 @@ struct ReservedKey {
 const QList<ReservedKey>& ReservedKeys();
 // Who owns the keys when they are reserved; empty otherwise.
 QString ReservedKeyOwner(const QKeySequence& keys);
+// Why the keys cannot be given to a command, for the user; empty when they can. A key
+// without Ctrl or Alt moves, types or edits in the grids and the item bar (function keys
+// excepted), and some chords are kept by the desktop and never reach the program.
+QString UnassignableKeyReason(const QKeySequence& keys);
 
 }  // namespace CommandTable

@@ -187,6 +187,11 @@ void CMenuShortCutPage::OnAssign()
         m_lblAffected->SetText(CommandTable::ReservedKeyOwner(keys));
         return;
     }
+    if (owner == CShortcutManager::kUnassignableKeys) {
+        Platform::Message(CommandTable::UnassignableKeyReason(keys), Platform::Icon::Information,
+                          Platform::Buttons::Ok, this);
+        return;
+    }
     if (owner > 0) {
         // Another command holds the key: name it and assign nothing.
         m_lblAffected->SetText(OwnerName(*m_pManager, owner));

@@ -162,11 +162,27 @@ void CShortcutManager::KeepDefaultKeys()
         }
 }
 
+namespace {
+
+bool IsBuiltInEntry(const AccelEntry& entry)
+{
+    const QList<AccelEntry>& table = CommandTable::DefaultAccelerators();
+    return std::any_of(table.begin(), table.end(),
+                       [&](const AccelEntry& e) { return e.keys == entry.keys && e.id == entry.id; });
+}
+
+}  // namespace
+
 void CShortcutManager::DropReservedKeys()
 {
-    // A table stored before these keys were refused would make them ambiguous, and then dead.
+    // A table stored before these keys were refused would make them ambiguous, and then dead,
+    // or would take a grid's own keys from it; the built-in table's own keys stay.
     m_table.erase(std::remove_if(m_table.begin(), m_table.end(),
-                                 [](const AccelEntry& e) { return !CommandTable::ReservedKeyOwner(e.keys).isEmpty(); }),
+                                 [](const AccelEntry& e) {
+                                     return !CommandTable::ReservedKeyOwner(e.keys).isEmpty()
+                                            || (!CommandTable::UnassignableKeyReason(e.keys).isEmpty()
+                                                && !IsBuiltInEntry(e));
+                                 }),
                   m_table.end());
 }
 
@@ -212,6 +228,8 @@ int CShortcutManager::Assign(int id, const QKeySequence& keys)
         return 0;
     if (owner != 0)
         return owner;
+    if (!CommandTable::UnassignableKeyReason(keys).isEmpty())
+        return kUnassignableKeys;
     m_table.append({keys, id});
     return 0;
 }

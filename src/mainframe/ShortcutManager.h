@@ -57,6 +57,8 @@ public:
     // that command's id is returned; kReservedKeys when something other than the table
     // answers them (CommandTable::ReservedKeyOwner names it); 0 on success.
     static constexpr int kReservedKeys = -2;
+    // kUnassignableKeys for keys no command may take (CommandTable::UnassignableKeyReason).
+    static constexpr int kUnassignableKeys = -3;
     int Assign(int id, const QKeySequence& keys);
     // Removes the keys from the command; false for a default key or keys it does not hold.
     bool Remove(int id, const QKeySequence& keys);

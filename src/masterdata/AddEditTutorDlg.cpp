@@ -136,6 +136,8 @@ void CAddEditTutorDlg::OnOK()
             AddTutor(normalised);
             return;
         }
+        if (!ConfirmUntickedSubjects())
+            return;
         switch (MasterNames::EditTutor(m_strOldName, normalised, CheckedSubjects())) {
         case MasterNames::Result::Missing:
             MasterDataMessages::OwnedMessage(QStringLiteral("The Tutor Does not Exist"), this);
@@ -155,6 +157,26 @@ void CAddEditTutorDlg::OnOK()
     } catch (...) {
         MasterDataMessages::ShowCurrentError();
     }
+}
+
+// The lessons of an unticked subject stay booked, and no new one of it could be placed:
+// the user is told how many stay and may go back to the list.
+bool CAddEditTutorDlg::ConfirmUntickedSubjects()
+{
+    const int tutorId = MasterNames::FindId(ItemBarSection::Tutor, m_strOldName);
+    const QList<QPair<QString, int>> kept = MasterNames::UntickedBookedSubjects(tutorId, CheckedSubjects());
+    if (kept.isEmpty())
+        return true;
+    QStringList lines;
+    for (const auto& [subject, lessons] : kept)
+        lines << QStringLiteral("%1: %2 lesson(s)").arg(subject).arg(lessons);
+    const QString text = QStringLiteral("%1 keeps these lessons of the subjects no longer ticked:\n%2\n"
+                                        "They stay in the timetables. Save anyway?")
+                             .arg(m_strOldName, lines.join(QLatin1Char('\n')));
+    if (AppMessage(text, Platform::Icon::Question, Platform::Buttons::YesNo) == Platform::Answer::Yes)
+        return true;
+    m_lstSubjects->setFocus();
+    return false;
 }
 
 void CAddEditTutorDlg::AddTutor(const QString& name)

@@ -40,4 +40,5 @@ private:
     void CheckTaughtSubjects();
     bool AllChecked() const;
     void FocusName();
+    bool ConfirmUntickedSubjects();
 };

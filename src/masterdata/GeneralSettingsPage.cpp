@@ -34,6 +34,13 @@ QLineEdit* ReadOnlyEdit(QWidget* parent)
     return edit;
 }
 
+// A yes kept as the database gave it (-1) stays as it was while its box stays ticked.
+void TakeBox(const QCheckBox& box, int& flag)
+{
+    if (box.isChecked() != (flag != 0))
+        flag = box.isChecked() ? 1 : 0;
+}
+
 }  // namespace
 
 CGeneralSettingsPage::CGeneralSettingsPage(QWidget* parent)
@@ -96,23 +103,11 @@ bool CGeneralSettingsPage::OnInitDialog()
     });
 }
 
-void CGeneralSettingsPage::OnAutoBackup()
-{
-    DefaultSettingsPages::Guard(this, [this] {
-        CSkedraApp::Get().m_Settings.m_bAutoBackup = m_chkAutoBackup->isChecked() ? 1 : 0;
-        SetModified(true);
-        return true;
-    });
-}
+// The boxes and the folder take effect when the page applies, so that Cancel leaves the
+// settings as they were.
+void CGeneralSettingsPage::OnAutoBackup() { SetModified(true); }
 
-void CGeneralSettingsPage::OnAutoCompact()
-{
-    DefaultSettingsPages::Guard(this, [this] {
-        CSkedraApp::Get().m_Settings.m_bCompactDatabase = m_chkAutoCompact->isChecked() ? 1 : 0;
-        SetModified(true);
-        return true;
-    });
-}
+void CGeneralSettingsPage::OnAutoCompact() { SetModified(true); }
 
 void CGeneralSettingsPage::OnBrowse()
 {
@@ -140,7 +135,6 @@ void CGeneralSettingsPage::OnBrowse()
         default:
             break;
         }
-        app.m_Settings.m_strBackupPath = m_editBackupPath->text();
         SetModified(true);
         return true;
     });
@@ -167,9 +161,15 @@ bool CGeneralSettingsPage::OnSetActive()
 bool CGeneralSettingsPage::OnApply()
 {
     return DefaultSettingsPages::Guard(this, [this] {
-        if (!DefaultSettingsPages::StoreSettings(this))
-            return false;
         CSkedraApp& app = CSkedraApp::Get();
+        const AppSettings before = app.m_Settings;
+        TakeBox(*m_chkAutoBackup, app.m_Settings.m_bAutoBackup);
+        TakeBox(*m_chkAutoCompact, app.m_Settings.m_bCompactDatabase);
+        app.m_Settings.m_strBackupPath = m_editBackupPath->text();
+        if (!DefaultSettingsPages::StoreSettings(this)) {
+            app.m_Settings = before;   // a refused apply changes nothing
+            return false;
+        }
         const QString college = m_editCollegeName->text().trimmed();
         if (college != app.StoredCollegeName()) {
             app.SetCollegeName(college);

@@ -247,12 +247,12 @@ bool CManagePage::DeleteSelected()
         return false;
     }
     const QString name = ListSearch::SelectedText(*m_lstNames);
-    if (AppMessage(QString::fromUtf8(texts.confirmDelete), Platform::Icon::Information, Platform::Buttons::YesNo)
-        != Platform::Answer::Yes)
+    const int id = MasterNames::FindId(m_kind, name);
+    const QString question = MasterDataCascade::DeleteQuestion(m_kind, id, QString::fromUtf8(texts.confirmDelete));
+    if (AppMessage(question, Platform::Icon::Information, Platform::Buttons::YesNo) != Platform::Answer::Yes)
         return false;
     // Only the owner's own timetable stops the delete: one of another kind, or of another
     // owner, that merely shares the name is no reason to keep the row.
-    const int id = MasterNames::FindId(m_kind, name);
     if (texts.timetableExists && id > 1 && MasterDataCascade::FirstOwnedTimetable(m_kind, id) >= 0) {
         AppMessage(QString::fromUtf8(texts.timetableExists), Platform::Icon::Information);
         return false;

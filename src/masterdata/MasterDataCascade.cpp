@@ -51,6 +51,21 @@ void DeleteMasterRow(ItemBarSection kind, int id)
 
 }  // namespace
 
+QString DeleteQuestion(ItemBarSection kind, int id, const QString& question)
+{
+    const int lessons = id > 1 ? MasterNames::LessonCount(OwnerColumn(kind), id) : 0;
+    if (lessons == 0)
+        return question;
+    if (kind == ItemBarSection::Class)
+        return QStringLiteral("%1\n%2 lesson(s) of this class will be deleted from the timetables.")
+            .arg(question)
+            .arg(lessons);
+    return QStringLiteral("%1\n%2 lesson(s) will lose their %3.")
+        .arg(question)
+        .arg(lessons)
+        .arg(MasterNames::KindWord(kind).toLower());
+}
+
 int FirstOwnedTimetable(ItemBarSection kind, int ownerId)
 {
     CAdoRecordset rs;

@@ -15,6 +15,10 @@ int FirstOwnedTimetable(ItemBarSection kind, int ownerId);
 // Deletes a timetable's period titles, day titles and its own row.
 void DeleteTimetable(int timetableId);
 
+// The delete question of the kind with what the delete does to the bookings: how many go
+// (a class's) or lose their tutor, room or subject. The question alone when none is booked.
+QString DeleteQuestion(ItemBarSection kind, int id, const QString& question);
+
 struct DeleteOutcome {
     int deletedTimetable = -1;   // the owned timetable that went with the row, or -1
 };

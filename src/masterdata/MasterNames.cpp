@@ -115,6 +115,30 @@ Result RenameName(ItemBarSection kind, const QString& oldName, const QString& ne
     return Result::Done;
 }
 
+int LessonCount(const char* column, int id, int subjectId)
+{
+    CAdoRecordset rs;
+    if (subjectId > 0)
+        rs.Open("select count(*) as N from QX_TT_SLOT_TB where %s=%d and SubjectID=%d and SpecialID=5", column, id,
+                subjectId);
+    else
+        rs.Open("select count(*) as N from QX_TT_SLOT_TB where %s=%d and SpecialID=5", column, id);
+    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("N"));
+}
+
+QList<QPair<QString, int>> UntickedBookedSubjects(int tutorId, const QStringList& subjects)
+{
+    QList<QPair<QString, int>> kept;
+    for (const QString& subject : TaughtSubjects(tutorId)) {
+        if (subjects.contains(subject))
+            continue;
+        const int lessons = LessonCount("TutorID", tutorId, FindId(ItemBarSection::Subject, subject));
+        if (lessons > 0)
+            kept.append({subject, lessons});
+    }
+    return kept;
+}
+
 QStringList TaughtSubjects(int tutorId)
 {
     QStringList names;

@@ -5,6 +5,8 @@
 // raise CDbError for the dialogs to report.
 #include "timetable/ItemBarSection.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,13 @@ Result AddName(ItemBarSection kind, const QString& name);
 // called oldName. The class's or room's own timetable (by kind and owner ID) takes the new
 // name too.
 Result RenameName(ItemBarSection kind, const QString& oldName, const QString& newName);
+
+// The bookings (not marks) whose column ("ClassID", "TutorID", "RoomID", "SubjectID")
+// holds the ID, and with a subject ID above 0 only those of that subject.
+int LessonCount(const char* column, int id, int subjectId = 0);
+// The subjects the tutor teaches now that are missing from `subjects`, each with the
+// number of the tutor's lessons of it; subjects without lessons are left out.
+QList<QPair<QString, int>> UntickedBookedSubjects(int tutorId, const QStringList& subjects);
 
 // The subjects a tutor teaches, as names (in the order the taught-by rows are read).
 QStringList TaughtSubjects(int tutorId);

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -67,6 +69,8 @@ CPreferenceSettingsPage::CPreferenceSettingsPage(QWidget* parent)
 {
     BuildControls();
     ConnectControls();
+    std::copy(std::begin(CSkedraApp::Get().m_Settings.m_ElementStyles),
+              std::end(CSkedraApp::Get().m_Settings.m_ElementStyles), std::begin(m_ElementStyles));
 }
 
 void CPreferenceSettingsPage::BuildControls()
@@ -138,6 +142,9 @@ void CPreferenceSettingsPage::OnElementFieldChanged()
 bool CPreferenceSettingsPage::OnInitDialog()
 {
     return DefaultSettingsPages::Guard(this, [this] {
+        const AppSettings& settings = CSkedraApp::Get().m_Settings;
+        std::copy(std::begin(settings.m_ElementStyles), std::end(settings.m_ElementStyles),
+                  std::begin(m_ElementStyles));
         m_cboFont->setCurrentIndex(0);
         m_cboSize->setCurrentIndex(0);
         {
@@ -153,7 +160,7 @@ bool CPreferenceSettingsPage::OnInitDialog()
             m_cboStyle->addItem(QLatin1String(style.style));
         m_cboStyle->setCurrentIndex(-1);
 
-        const PreferenceSettings& prefs = CSkedraApp::Get().m_Settings.m_Preferences;
+        const PreferenceSettings& prefs = settings.m_Preferences;
         m_chkLoadList->setChecked(prefs.m_bLoadTimetableList != 0);
         if (!prefs.m_strDefaultStyle.isEmpty())
             m_cboStyle->setCurrentIndex(FindPrefix(*m_cboStyle, prefs.m_strDefaultStyle));
@@ -166,7 +173,7 @@ bool CPreferenceSettingsPage::OnInitDialog()
 void CPreferenceSettingsPage::ShowElementStyle()
 {
     const QString element = ListSearch::SelectedText(*m_lstElements);
-    for (const ElementStyle& style : CSkedraApp::Get().m_Settings.m_ElementStyles) {
+    for (const ElementStyle& style : m_ElementStyles) {
         if (style.m_strElement != element)
             continue;
         m_cboFont->setCurrentIndex(FindPrefix(*m_cboFont, style.m_strFont));
@@ -181,7 +188,7 @@ void CPreferenceSettingsPage::ShowElementStyle()
 void CPreferenceSettingsPage::StoreElementStyle()
 {
     const QString element = ListSearch::SelectedText(*m_lstElements);
-    for (ElementStyle& style : CSkedraApp::Get().m_Settings.m_ElementStyles) {
+    for (ElementStyle& style : m_ElementStyles) {
         if (style.m_strElement != element)
             continue;
         // A stored font the list does not offer shows no selection; it stays as stored.
@@ -193,11 +200,7 @@ void CPreferenceSettingsPage::StoreElementStyle()
     }
 }
 
-void CPreferenceSettingsPage::OnLoadListClicked()
-{
-    CSkedraApp::Get().m_Settings.m_Preferences.m_bLoadTimetableList = m_chkLoadList->isChecked() ? 1 : 0;
-    SetModified(true);
-}
+void CPreferenceSettingsPage::OnLoadListClicked() { SetModified(true); }
 
 void CPreferenceSettingsPage::ShowStylePreview()
 {
@@ -226,10 +229,16 @@ bool CPreferenceSettingsPage::OnApply()
     return DefaultSettingsPages::Guard(this, [this] {
         CSkedraApp& app = CSkedraApp::Get();
         StoreElementStyle();
-        app.m_Settings.m_Preferences.m_crDefaultBackground = m_cboBackColor->GetSelectedColor();
-        app.m_Settings.m_Preferences.m_strDefaultStyle = m_cboStyle->currentText();
-        if (!DefaultSettingsPages::StoreSettings(this))
+        const AppSettings before = app.m_Settings;
+        std::copy(std::begin(m_ElementStyles), std::end(m_ElementStyles), std::begin(app.m_Settings.m_ElementStyles));
+        PreferenceSettings& prefs = app.m_Settings.m_Preferences;
+        prefs.m_bLoadTimetableList = m_chkLoadList->isChecked() ? 1 : 0;
+        prefs.m_crDefaultBackground = m_cboBackColor->GetSelectedColor();
+        prefs.m_strDefaultStyle = m_cboStyle->currentText();
+        if (!DefaultSettingsPages::StoreSettings(this)) {
+            app.m_Settings = before;   // a refused apply changes nothing
             return false;
+        }
         return CPropertyPage::OnApply();
     });
 }

@@ -3,6 +3,7 @@
 // client area's background colour, font, size and colour of the row heads, column heads
 // and periods, and whether the timetable icon list is shown at start-up. A tab of the
 // Default Settings sheet and the last page of the setup wizard, whose Finish applies it.
+#include "app/AppRecords.h"
 #include "masterdata/WizardPageInfo.h"
 #include "wizards/PropertyPage.h"
 
@@ -29,7 +30,8 @@ public:
     void OnLoadListClicked();
     // Shows the selected element's font, size and colour.
     void ShowElementStyle();
-    // Gives the selected element the shown font, size and colour.
+    // Gives the selected element the shown font, size and colour, in the page's own copy:
+    // the program's settings take the page's choices only when it applies.
     void StoreElementStyle();
     // Shows the picture of the selected style.
     void ShowStylePreview();
@@ -53,4 +55,6 @@ private:
     void OnElementFieldChanged();
 
     int m_nPreviewId = 0;
+    // The element styles as the page edits them, read from the settings when it opens.
+    decltype(AppSettings::m_ElementStyles) m_ElementStyles;
 };

@@ -5,6 +5,7 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
+#include "timetable/CellText.h"
 #include "timetable/NameCache.h"
 #include "timetable/ReportWindow.h"
 #include "timetable/SkedraView.h"
@@ -20,6 +21,8 @@
 namespace {
 
 const QString kNothingToShow = QStringLiteral("No Tutor Time Table to Display");
+const QString kNoLayout =
+    QStringLiteral("The chosen tutors have lessons, but none of them has a timetable of their own to lay them out on");
 const QString kDepartmentKind = QStringLiteral("Department");
 const QString kTutorKind = QStringLiteral("Tutor");
 
@@ -46,17 +49,32 @@ int TimetableOfTutor(int tutorId)
 Collected CollectBookings(const QStringList& tutors)
 {
     Collected collected;
+    // A chosen tutor's own timetable without bookings still lays out the others' lessons.
+    int anyTimetableId = 0;
     for (const QString& name : tutors) {
         const int tutorId = TutorIdOfName(name);
         if (tutorId == 0)
             continue;
         QList<CTimetableSlot> bookings;
         CTimetableLoader::LoadOwnerSlots(kTutorKind, tutorId, bookings);
+        const int own = TimetableOfTutor(tutorId);
         if (!bookings.isEmpty() && collected.layoutTimetableId == 0)
-            collected.layoutTimetableId = TimetableOfTutor(tutorId);
+            collected.layoutTimetableId = own;
+        if (anyTimetableId == 0)
+            anyTimetableId = own;
         collected.bookings += bookings;
     }
+    if (collected.layoutTimetableId == 0)
+        collected.layoutTimetableId = anyTimetableId;
     return collected;
+}
+
+bool IsMark(const CTimetableSlot& slot) { return slot.SpecialID >= 2 && slot.SpecialID <= 4; }
+
+// A break, lunch or unavailable mark of a tutor's own timetable: the tutor and the mark.
+QString MarkLine(const CTimetableSlot& slot, CNameCache& names)
+{
+    return names.Name("QX_TT_TUTOR_TB", slot.TutorID) + QLatin1Char(',') + names.Name("QX_TT_SPECIAL_TB", slot.SpecialID);
 }
 
 CellItem ItemOfBooking(const CTimetableSlot& slot, CNameCache& names)
@@ -116,8 +134,10 @@ CDepartmentTimetable::Outcome CDepartmentTimetable::OpenDepartmentTimetable(cons
 QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const DepartmentReportRequest& request)
 {
     const Collected collected = CollectBookings(request.m_arrTutors);
-    if (collected.bookings.isEmpty() || collected.layoutTimetableId == 0)
+    if (collected.bookings.isEmpty())
         return kNothingToShow;
+    if (collected.layoutTimetableId == 0)
+        return kNoLayout;
     TimetableTitles titles;
     titles.m_strViewBy = kDepartmentKind;
     titles.m_strName = request.m_strDepartment;
@@ -126,8 +146,10 @@ QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const D
         ReportWindow::Close(view);
         return {};
     }
+    // Built afresh each time it is asked for: a window built before shows the bookings of then.
+    CTimetableWindows::CloseWindowsTitled(CellText::WindowTitle(kDepartmentKind, request.m_strDepartment), &view);
     if (!CTimetableWindows::OpenTimetableWindow(titles))
-        return {};   // that department's window is open and came forward unchanged
+        return {};
     view.SetViewSettings(DepartmentSettings(request.m_strDepartment, collected.bookings.constFirst().TutorID));
     const int days = static_cast<int>(titles.m_arrDayTitles.size());
     const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
@@ -138,7 +160,7 @@ QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const D
         const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);
         if (row < 0 || column < 0)
             continue;   // a time the layout timetable does not have
-        AppendLine(grid, row, column, CellLine(ItemOfBooking(slot, names)));
+        AppendLine(grid, row, column, IsMark(slot) ? MarkLine(slot, names) : CellLine(ItemOfBooking(slot, names)));
     }
     // Sized once at the end rather than after every line: a large department has thousands.
     grid.AutoSize();

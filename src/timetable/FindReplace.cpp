@@ -49,6 +49,13 @@ bool ForEachFilledCell(const CGridCtrl& grid, Visit&& visit)
     return false;
 }
 
+// A subject clashes with nothing: its placement's only refusal by code is a tutor who does
+// not teach it, which it leaves as code 1.
+int ReasonOf(const QString& itemKind, int code)
+{
+    return itemKind == QLatin1String("Subject") && code == kClashCode ? kNotTeachingCode : code;
+}
+
 // The timetable kind the Replace dialog offers kinds for: a report window offers none.
 QString ReplaceableKind()
 {
@@ -133,6 +140,11 @@ bool CFindReplace::Find(const QString& text)
 
 void CFindReplace::Replace(const QString& itemKind, const QString& find, const QString& replace)
 {
+    // Each cell's own booking would stand in its way as a clash with itself.
+    if (find == replace) {
+        TimetableMessage::Show(CReplaceDlg::SameNameText());
+        return;
+    }
     if (itemKind == QLatin1String("Class"))
         ReplaceClass(find, replace);
     else if (itemKind == QLatin1String("Tutor"))
@@ -169,13 +181,14 @@ bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QS
 {
     CSkedraApp& app = CSkedraApp::Get();
     m_view.m_arrRefusedCells.clear();
+    m_refusals.clear();
     // One write: the other windows follow once every cell is replaced.
     const CTimetableWrite write;
     CTimetableGrid* grid = m_view.Grid();
     if (!grid || !write.IsEditable())
         return true;
-    // The code of the last refused cell is the one reported; a code left by an earlier
-    // paste or auto-fill is not.
+    // Each refused cell keeps the code its own placement left; a code left by an earlier
+    // paste or auto-fill is none of them.
     int refusalCode = 0;
     try {
         const std::optional<Line> line = LineOf(itemKind, CTimetableLookups::GetTimetableViewBy(app.m_nTimetableId));
@@ -187,6 +200,7 @@ bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QS
                 app.m_AutoFill.m_nResult = 0;
                 if (!ReplaceCell(place, replace, row, column)) {
                     m_view.m_arrRefusedCells.append({row, column});
+                    m_refusals.append({row, column, ReasonOf(itemKind, app.m_AutoFill.m_nResult)});
                     if (app.m_AutoFill.m_nResult != 0)
                         refusalCode = app.m_AutoFill.m_nResult;
                 }
@@ -221,18 +235,26 @@ bool CFindReplace::ReplaceCell(PlaceFn place, const QString& replace, int row, i
 
 void CFindReplace::ReportRefusedCells(const QString& itemKind)
 {
-    if (m_view.m_arrRefusedCells.isEmpty())
-        return;
-    QString cells;
-    for (const GridCellPos& cell : m_view.m_arrRefusedCells)
-        cells += QStringLiteral("%1,%2   ").arg(cell.row).arg(cell.col);
-    int& code = CSkedraApp::Get().m_AutoFill.m_nResult;
-    if (code == kClashCode)
-        TimetableMessage::Show(QStringLiteral("There is a clash for the %1 \nin %2 Cell(s)").arg(itemKind, cells));
-    else if (code == kNotTeachingCode)
-        Platform::Message(QStringLiteral("The tutor is not teaching this subject"), Platform::Icon::Information,
-                          Platform::Buttons::Ok, CSkedraApp::Get().MessageOwner());
-    else
-        return;
-    code = 0;
+    const QString clashes = CellNames(kClashCode);
+    const QString notTeaching = CellNames(kNotTeachingCode);
+    if (!clashes.isEmpty())
+        TimetableMessage::Show(QStringLiteral("There is a clash for the %1 \nin %2 Cell(s)").arg(itemKind, clashes));
+    if (!notTeaching.isEmpty())
+        Platform::Message(QStringLiteral("The tutor is not teaching this subject\nin %1 Cell(s)").arg(notTeaching),
+                          Platform::Icon::Information, Platform::Buttons::Ok, CSkedraApp::Get().MessageOwner());
+    if (!clashes.isEmpty() || !notTeaching.isEmpty())
+        CSkedraApp::Get().m_AutoFill.m_nResult = 0;
+}
+
+// The cells refused with this code, each as the window heads it: its day and its period.
+QString CFindReplace::CellNames(int code) const
+{
+    const CTimetableGrid* grid = m_view.Grid();
+    QStringList names;
+    for (const Refusal& refusal : m_refusals) {
+        if (refusal.code == code && grid)
+            names << (grid->GetItemText(refusal.row, 0) + QLatin1Char(' ') + grid->GetItemText(1, refusal.column))
+                         .simplified();
+    }
+    return names.join(QStringLiteral(", "));
 }

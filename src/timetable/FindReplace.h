@@ -3,6 +3,7 @@
 // a line equal to a text, case ignored; Replace puts another tutor, room, class or subject
 // into every cell that shows the chosen one, each cell through its placement routine so
 // every clash is refused, and reports the refused cells together at the end.
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -25,7 +26,8 @@ public:
 
     // Selects the first matching cell alone; false (and the "Cannot Find" box) when none.
     bool Find(const QString& text);
-    // Replaces by the kind's routine and reports the refused cells.
+    // Replaces by the kind's routine and reports each refused cell with its own reason,
+    // named by its day and period. A name replaced by itself changes nothing and says so.
     void Replace(const QString& itemKind, const QString& find, const QString& replace);
 
     // Each replaces in every cell and leaves the refused cells in the view's list; false
@@ -40,6 +42,15 @@ private:
     bool ReplaceItems(const QString& itemKind, PlaceFn place, const QString& find, const QString& replace);
     bool ReplaceCell(PlaceFn place, const QString& replace, int row, int column);
     void ReportRefusedCells(const QString& itemKind);
+    QString CellNames(int code) const;
 
+    // A refused cell and the result code its placement left (0: no reason to report,
+    // such as a failed write whose own error was already shown).
+    struct Refusal {
+        int row;
+        int column;
+        int code;
+    };
     CSkedraView& m_view;
+    QList<Refusal> m_refusals;
 };

@@ -128,6 +128,11 @@ void CReplaceDlg::FillNameLists(const QString& table)
     }
 }
 
+QString CReplaceDlg::SameNameText()
+{
+    return QStringLiteral("Please select two different names: a name cannot be replaced by itself");
+}
+
 void CReplaceDlg::OnFindAndReplace()
 {
     const QString find = ListSearch::SelectedText(*m_listFind);
@@ -135,6 +140,10 @@ void CReplaceDlg::OnFindAndReplace()
     if (ListSearch::SelectedRow(*m_listFind) < 0 || ListSearch::SelectedRow(*m_listReplace) < 0) {
         Platform::Message(QStringLiteral("Please select both the texts to be found in the lists"),
                           Platform::Icon::Information, Platform::Buttons::Ok, this);
+        return;
+    }
+    if (find == replace) {
+        Platform::Message(SameNameText(), Platform::Icon::Information, Platform::Buttons::Ok, this);
         return;
     }
     m_strFind = find;

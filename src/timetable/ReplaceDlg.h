@@ -18,6 +18,8 @@ public:
     // The kinds that can be replaced in a timetable of this kind, in the order offered;
     // the timetable's own kind never is.
     static QStringList KindsFor(const QString& timetableKind);
+    // The refusal of a name chosen in both lists: replacing it by itself changes nothing.
+    static QString SameNameText();
 
     bool OnInitDialog(const QString& timetableKind);
     // Fills both lists with the names of the chosen kind.

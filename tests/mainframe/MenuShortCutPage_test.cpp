@@ -12,6 +12,7 @@
 #include <QKeySequenceEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -117,4 +118,49 @@ TEST_F(MenuShortCutPageTest, ADefaultKeyCannotBeRemoved)
     EXPECT_EQ(Keys().size(), 1);
     EXPECT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(manager.CommandOfKey(QKeySequence(Qt::CTRL | Qt::Key_C)), ID_TIMETABLE_COPY);
+}
+
+// Keys the grids and the item bar move, type or edit with, and chords the desktop keeps,
+// would never reach a command or would take their own work from them.
+TEST_F(MenuShortCutPageTest, NavigationEditingAndDesktopKeysAreRefusedWithTheReason)
+{
+    struct Case {
+        QKeySequence keys;
+        bool refused;
+        const char* why;   // a word of the reason
+    };
+    const Case cases[] = {
+        {QKeySequence(Qt::Key_A), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::SHIFT | Qt::Key_A), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::Key_Left), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::Key_Return), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::Key_Tab), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::Key_Escape), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::Key_Space), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::Key_Delete), true, "Ctrl or Alt"},
+        {QKeySequence(Qt::ALT | Qt::Key_Tab), true, "desktop"},
+        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Delete), true, "desktop"},
+        {QKeySequence(Qt::ALT | Qt::Key_F4), true, "desktop"},
+        {QKeySequence(Qt::CTRL | Qt::Key_K), false, ""},
+        {QKeySequence(Qt::ALT | Qt::Key_K), false, ""},
+        {QKeySequence(Qt::CTRL | Qt::Key_Left), false, ""},
+        {QKeySequence(Qt::Key_F9), false, ""},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F10), false, ""},
+    };
+    page.show();
+    SelectCommand("Help Topics");
+    for (const Case& c : cases) {
+        const std::string name = c.keys.toString().toStdString();
+        fake.Clear();
+        page.m_editKey->setKeySequence(c.keys);
+        QTest::mouseClick(page.m_btnAssign, Qt::LeftButton);
+        EXPECT_EQ(manager.CommandOfKey(c.keys), c.refused ? 0 : ID_HELP_TOPICS) << name;
+        if (c.refused) {
+            ASSERT_EQ(fake.messages.size(), 1) << name;
+            EXPECT_TRUE(fake.LastText().contains(QLatin1String(c.why))) << name << fake.LastText().toStdString();
+            EXPECT_TRUE(fake.LastText().startsWith(c.keys.toString(QKeySequence::NativeText))) << name;
+        } else {
+            EXPECT_TRUE(fake.messages.isEmpty()) << name;
+        }
+    }
 }

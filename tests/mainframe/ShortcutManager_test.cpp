@@ -149,6 +149,27 @@ TEST_F(ShortcutManagerTest, KeysThatOthersAnswerFirstAreNeitherAssignedNorLoaded
     EXPECT_EQ(manager.CommandOfKey(kF9), ID_APP_ABOUT);
 }
 
+// A stored table that gave a command a grid's own key (Left) or a desktop chord is read
+// without them; the built-in bare keys (F6, Shift+Delete) stay with their commands.
+TEST_F(ShortcutManagerTest, StoredNavigationAndDesktopKeysAreDropped)
+{
+    const QKeySequence left(Qt::Key_Left);
+    const QKeySequence altTab(Qt::ALT | Qt::Key_Tab);
+    EXPECT_EQ(manager.Assign(ID_SAVE_AS_CSV, left), CShortcutManager::kUnassignableKeys);
+    const QString stored = CShortcutManager::Serialize({{left, ID_SAVE_AS_CSV},
+                                                          {altTab, ID_APP_ABOUT},
+                                                          {kF9, ID_APP_ABOUT},
+                                                          {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
+                                                          {QKeySequence(Qt::Key_F6), ID_NEXT_PANE}});
+    GetProfileStore().WriteString(QStringLiteral("Settings"), QStringLiteral("Keyboard"), stored);
+    ASSERT_TRUE(manager.Load(QStringLiteral("Settings")));
+    EXPECT_EQ(manager.CommandOfKey(left), 0);
+    EXPECT_EQ(manager.CommandOfKey(altTab), 0);
+    EXPECT_EQ(manager.CommandOfKey(kF9), ID_APP_ABOUT);
+    EXPECT_EQ(manager.CommandOfKey(QKeySequence(Qt::SHIFT | Qt::Key_Delete)), ID_EDIT_CUT);
+    EXPECT_EQ(manager.CommandOfKey(QKeySequence(Qt::Key_F6)), ID_NEXT_PANE);
+}
+
 TEST(ShortcutTableText, ParsesOnlyWhatSerializeWrites)
 {
     const QList<AccelEntry> table = {{kCtrlComma, ID_HELP_TOPICS}, {kCtrlN, ID_NEW_TIMETABLE}};

@@ -136,12 +136,51 @@ TEST_F(AddEditTutorDlgTest, EditingRenamesTheTutorAndItsTimetableAndReplacesItsS
     dlg->m_editName->setText("john smith");
     dlg->m_chkSelectAll->click();
     dlg->m_chkSelectAll->click();   // nothing ticked: the tutor teaches nothing
+    fake.answers.push_back(Platform::Answer::Yes);   // his booked lessons stay
     dlg->OkButton()->click();
 
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(MasterNames::FindId(ItemBarSection::Tutor, "John Smith"), smith);
     EXPECT_TRUE(Taught("John Smith").isEmpty());
     EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1 and Name='John Smith'").arg(tutorTt)), 1);
+}
+
+// Smith teaches Art on Tuesday at 10:00 (and twice more here); unticking Art keeps those
+// lessons, which no new placement of him on Art would pass.
+TEST_F(AddEditTutorDlgTest, UntickingABookedSubjectSaysHowManyLessonsStayAndLetsTheUserGoBack)
+{
+    AddSlot(art, class1A, smith, roomHall, "09:00", "Tuesday");
+    AddSlot(art, class2B, smith, roomHall, "09:00", "Wednesday");
+    db.Exec(QStringLiteral("insert into QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, Duration, "
+                           "SpecialID) values (1, 1, %1, 1, '11:00', 'Monday', 60, 2)").arg(smith));   // a break
+    const QString question = QStringLiteral("Smith keeps these lessons of the subjects no longer ticked:\nArt: 3 "
+                                            "lesson(s)\nThey stay in the timetables. Save anyway?");
+    struct Case {
+        Platform::Answer answer;
+        bool saved;
+    };
+    for (const Case& c : {Case{Platform::Answer::No, false}, Case{Platform::Answer::Yes, true}}) {
+        fake.Clear();
+        Open(CAddEditTutorDlg::kEditTutor, "Smith");
+        Toggle(0);   // Art
+        ASSERT_EQ(Checked(), QStringList({"Maths"}));
+        fake.answers.push_back(c.answer);
+        dlg->OkButton()->click();
+        ASSERT_EQ(fake.Texts(), QStringList{question});
+        EXPECT_EQ(fake.messages.last().buttons, Platform::Buttons::YesNo);
+        EXPECT_EQ(dlg->isVisible(), !c.saved);
+        EXPECT_EQ(Taught("Smith"), c.saved ? QStringList({"Maths"}) : QStringList({"Maths", "Art"}));
+    }
+    EXPECT_EQ(Count(QStringLiteral("QX_TT_SLOT_TB where TutorID=%1 and SubjectID=%2").arg(smith).arg(art)), 3);
+
+    // Unticking a subject without lessons asks nothing.
+    fake.Clear();
+    Teaches(smith, drama);
+    Open(CAddEditTutorDlg::kEditTutor, "Smith");
+    Toggle(1);   // Drama
+    dlg->OkButton()->click();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
 }
 
 TEST_F(AddEditTutorDlgTest, ATutorGoneSinceTheListWasReadIsReported)

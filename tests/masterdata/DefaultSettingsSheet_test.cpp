@@ -97,15 +97,15 @@ TEST_F(DefaultSettingsTest, GeneralPageShowsTheStoredDefaults)
     }
 }
 
-TEST_F(DefaultSettingsTest, CheckBoxesChangeTheSettingsAtOnceAndOkStoresThem)
+TEST_F(DefaultSettingsTest, CheckBoxesTakeEffectAndAreStoredOnOk)
 {
     StoreDefaultsRow(0, QStringLiteral("/srv/backups"), 0);
     OpenSheet();
     EXPECT_FALSE(sheet->ApplyButton()->isEnabled());
     General()->m_chkAutoBackup->click();
     General()->m_chkAutoCompact->click();
-    EXPECT_EQ(app->m_Settings.m_bAutoBackup, 1);
-    EXPECT_EQ(app->m_Settings.m_bCompactDatabase, 1);
+    EXPECT_EQ(app->m_Settings.m_bAutoBackup, 0);
+    EXPECT_EQ(app->m_Settings.m_bCompactDatabase, 0);
     EXPECT_TRUE(sheet->ApplyButton()->isEnabled());
 
     ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
@@ -126,15 +126,43 @@ TEST_F(DefaultSettingsTest, CheckBoxesChangeTheSettingsAtOnceAndOkStoresThem)
     EXPECT_NE(StoredDefaults().at(2).toInt(), 0);
 }
 
-TEST_F(DefaultSettingsTest, CancelStoresNothingButTheTickedBoxesStayForTheRun)
+TEST_F(DefaultSettingsTest, CancelLeavesTheSettingsAsTheyWereForTheRunAndForALaterOk)
 {
     StoreDefaultsRow(0, QStringLiteral("/srv/backups"), 0);
+    const AppSettings before = app->m_Settings;
     OpenSheet();
     General()->m_chkAutoBackup->click();
+    General()->m_chkAutoCompact->click();
+    fake.folders.push_back({2, ini.Folder()});
+    General()->m_btnBrowse->click();
+    ShowPreferenceTab();
+    CPreferenceSettingsPage* page = Preference();
+    UserPicks(page->m_cboFont, QStringLiteral("Times New Roman"));
+    UserPicks(page->m_cboSize, QStringLiteral("14"));
+    page->m_chkLoadList->click();
     ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Cancel));
     EXPECT_EQ(sheet->Result(), CPropertySheet::kIdCancel);
-    EXPECT_EQ(app->m_Settings.m_bAutoBackup, 1);
+    EXPECT_EQ(app->m_Settings.m_bAutoBackup, 0);
+    EXPECT_EQ(app->m_Settings.m_bCompactDatabase, 0);
+    EXPECT_EQ(app->m_Settings.m_strBackupPath, QStringLiteral("/srv/backups"));
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_bLoadTimetableList, before.m_Preferences.m_bLoadTimetableList);
+    EXPECT_EQ(Style(kRowHeaderElement).m_strFont, before.m_ElementStyles[kRowHeaderElement].m_strFont);
+    EXPECT_EQ(Style(kRowHeaderElement).m_nSize, before.m_ElementStyles[kRowHeaderElement].m_nSize);
     EXPECT_EQ(StoredDefaults().at(0).toInt(), 0);
+
+    // A later OK on the General page alone stores none of the cancelled changes.
+    OpenSheet();
+    ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
+    app->m_Settings = AppSettings();
+    ASSERT_TRUE(app->LoadLocalSettings());
+    ASSERT_TRUE(app->LoadDefaultSettings());
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_bLoadTimetableList, before.m_Preferences.m_bLoadTimetableList);
+    EXPECT_EQ(Style(kRowHeaderElement).m_strFont, before.m_ElementStyles[kRowHeaderElement].m_strFont);
+    EXPECT_EQ(Style(kRowHeaderElement).m_nSize, before.m_ElementStyles[kRowHeaderElement].m_nSize);
+    const QVariantList stored = StoredDefaults();
+    EXPECT_EQ(stored.at(0).toInt(), 0);
+    EXPECT_EQ(stored.at(1).toString(), QStringLiteral("/srv/backups"));
+    EXPECT_EQ(stored.at(2).toInt(), 0);
 }
 
 TEST_F(DefaultSettingsTest, BrowseTakesTheChosenFolderOnly)
@@ -163,7 +191,7 @@ TEST_F(DefaultSettingsTest, BrowseTakesTheChosenFolderOnly)
         // The shown folder no longer exists: the dialog opens in the home folder.
         EXPECT_EQ(fake.folderStarts.last(), QDir::homePath()) << c.name;
         EXPECT_EQ(General()->m_editBackupPath->text(), c.shownAfter) << c.name;
-        EXPECT_EQ(app->m_Settings.m_strBackupPath, c.shownAfter) << c.name;
+        EXPECT_EQ(app->m_Settings.m_strBackupPath, before) << c.name;   // taken on OK
         EXPECT_TRUE(General()->IsModified()) << c.name;
         EXPECT_EQ(fake.LastText(), c.box) << c.name;
         if (!c.box.isEmpty()) {
@@ -385,8 +413,6 @@ TEST_F(DefaultSettingsTest, EachElementKeepsTheFontChosenForIt)
     CPreferenceSettingsPage* page = Preference();
     UserPicks(page->m_cboFont, QStringLiteral("Times New Roman"));
     UserPicks(page->m_cboSize, QStringLiteral("12"));
-    EXPECT_EQ(Style(kRowHeaderElement).m_strFont, QStringLiteral("Times New Roman"));
-    EXPECT_EQ(Style(kRowHeaderElement).m_nSize, 12);
 
     ClickRow(page->m_lstElements, 1);
     EXPECT_EQ(page->m_cboFont->currentText(), QStringLiteral("Arial"));
@@ -394,9 +420,12 @@ TEST_F(DefaultSettingsTest, EachElementKeepsTheFontChosenForIt)
     ClickRow(page->m_lstElements, 0);
     EXPECT_EQ(page->m_cboFont->currentText(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(page->m_cboSize->currentText(), QStringLiteral("12"));
+    EXPECT_TRUE(page->IsModified());
+    ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
+    EXPECT_EQ(Style(kRowHeaderElement).m_strFont, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(Style(kRowHeaderElement).m_nSize, 12);
     EXPECT_EQ(Style(kColumnHeaderElement).m_strFont, QStringLiteral("Arial Black"));
     EXPECT_EQ(Style(kPeriodElement).m_strFont, QStringLiteral("Arial"));
-    EXPECT_TRUE(page->IsModified());
 }
 
 TEST_F(DefaultSettingsTest, AStoredFontNotInTheListIsShownAsNoneAndKeptOnOk)
@@ -429,7 +458,7 @@ TEST_F(DefaultSettingsTest, OkStoresThePreferencesInLocalSettingsAndTheDatabase)
     UserPicks(page->m_cboElementColor, QStringLiteral("Green"));
     UserPicks(page->m_cboSize, QStringLiteral("10"));
     page->m_chkLoadList->click();
-    EXPECT_EQ(app->m_Settings.m_Preferences.m_bLoadTimetableList, 0);
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_bLoadTimetableList, 1);   // taken on OK
     ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Ok));
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 

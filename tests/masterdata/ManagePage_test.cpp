@@ -207,7 +207,7 @@ TEST_F(ManagePageTest, DeleteAsksFirstAndANoChangesNothing)
     fake.answers.push_back(Answer::No);
     page->DeleteButton()->click();
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.LastText(), "Are you sure want to delete this Subject");
+    EXPECT_EQ(fake.LastText(), "Are you sure want to delete this Subject\n2 lesson(s) will lose their subject.");
     EXPECT_EQ(fake.messages.last().buttons, Platform::Buttons::YesNo);
     EXPECT_EQ(fake.messages.last().icon, Platform::Icon::Information);
     EXPECT_EQ(Names(page->m_lstNames), QStringList({"Art", "Maths"}));
@@ -224,11 +224,13 @@ TEST_F(ManagePageTest, OnlyTheOwnersOwnTimetableStopsItsDelete)
         const char* refusal;
     };
     const Case cases[] = {
-        {ItemBarSection::Class, "1A", "Are you sure want to delete this Class",
+        {ItemBarSection::Class, "1A",
+         "Are you sure want to delete this Class\n2 lesson(s) of this class will be deleted from the timetables.",
          "Timetable for this class already exists.Please delete the timetable and then delete class"},
-        {ItemBarSection::Room, "Lab", "Are you sure want to delete this Room",
+        {ItemBarSection::Room, "Lab", "Are you sure want to delete this Room\n2 lesson(s) will lose their room.",
          "Timetable for this room already exists.Please delete the timetable and then delete room"},
-        {ItemBarSection::Tutor, "Smith", "Are you sure you want to delete this Tutor",
+        {ItemBarSection::Tutor, "Smith",
+         "Are you sure you want to delete this Tutor\n2 lesson(s) will lose their tutor.",
          "Timetable for this tutor already exists.Please delete the timetable and then delete tutor"},
     };
     db.Exec(QStringLiteral("update QX_TT_TIMETABLEVIEW_TB set Name='Renamed since'"));
@@ -282,7 +284,8 @@ TEST_F(ManagePageTest, DeletingAClassWithoutATimetableTakesItsBookingsButLeavesT
     fake.answers.push_back(Answer::Yes);
     page->DeleteButton()->click();
 
-    EXPECT_EQ(fake.Texts(), QStringList({"Are you sure want to delete this Class"}));
+    EXPECT_EQ(fake.Texts(), QStringList({"Are you sure want to delete this Class\n1 lesson(s) of this class will be "
+                                          "deleted from the timetables."}));
     EXPECT_EQ(Names(page->m_lstNames), QStringList({"1A"}));
     EXPECT_EQ(Selected(), "1A");
     EXPECT_EQ(Names(BarList(ItemBarSection::Class)), QStringList({"1A"}));
@@ -291,6 +294,40 @@ TEST_F(ManagePageTest, DeletingAClassWithoutATimetableTakesItsBookingsButLeavesT
     EXPECT_EQ(Count("QX_TT_SLOT_TB"), 2);
     EXPECT_EQ(Count("QX_TT_TIMETABLEVIEW_TB"), 3);
     EXPECT_EQ(app->m_arrTimetables.size(), listedBefore);
+}
+
+TEST_F(ManagePageTest, TheDeleteQuestionSaysHowManyLessonsGoOrLoseTheirName)
+{
+    AddSlot(1, class2B, jones, roomHall, "11:00", "Tuesday");   // no subject yet
+    db.Exec("insert into QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, DOW, Duration, SpecialID) "
+            "values (1, 1, 1, 1, '11:00', 'Monday', 60, 1)");   // a free row is no lesson
+    const int newcomer = AddNamed("QX_TT_ROOM_TB", "Annex");
+    struct Case {
+        ItemBarSection kind;
+        const char* name;
+        const char* question;
+    };
+    const Case cases[] = {
+        {ItemBarSection::Class, "2B",
+         "Are you sure want to delete this Class\n2 lesson(s) of this class will be deleted from the timetables."},
+        {ItemBarSection::Room, "Hall", "Are you sure want to delete this Room\n2 lesson(s) will lose their room."},
+        {ItemBarSection::Subject, "Maths", "Are you sure want to delete this Subject\n1 lesson(s) will lose their subject."},
+        {ItemBarSection::Tutor, "Jones", "Are you sure you want to delete this Tutor\n2 lesson(s) will lose their tutor."},
+        {ItemBarSection::Room, "Annex", "Are you sure want to delete this Room"},
+    };
+    const int slotRows = Count("QX_TT_SLOT_TB");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        Show(c.kind);
+        page->m_lstNames->setCurrentRow(Names(page->m_lstNames).indexOf(c.name));
+        fake.answers.push_back(Answer::No);
+        page->DeleteButton()->click();
+        EXPECT_EQ(fake.Texts(), QStringList{c.question});
+        EXPECT_NE(MasterNames::FindId(c.kind, c.name), -1);
+    }
+    EXPECT_EQ(Count("QX_TT_SLOT_TB"), slotRows);
+    EXPECT_NE(newcomer, -1);
 }
 
 TEST_F(ManagePageTest, DeletingASubjectOrATutorKeepsEveryBookingWithThePlaceholder)
@@ -367,7 +404,9 @@ TEST_F(ManagePageTest, DeleteWithoutASelectionOrOfANameGoneMeanwhileIsReported)
 
 TEST_F(ManagePageTest, ADatabaseFailureDuringDeleteIsShownAndTheListIsReadAgain)
 {
-    db.Exec("drop table QX_TT_SLOT_TB");
+    // The bookings can be counted for the question, but not re-pointed.
+    db.Exec("create trigger locked before update on QX_TT_SLOT_TB begin "
+            "select raise(abort, 'QX_TT_SLOT_TB is locked'); end");
     Show(ItemBarSection::Tutor);
     fake.answers.push_back(Answer::Yes);
     page->DeleteButton()->click();

@@ -7,7 +7,10 @@
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableWindows.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <algorithm>
 
 using namespace timetable_test;
 
@@ -85,16 +88,20 @@ TEST_F(DepartmentTimetableTest, TheWindowIsATitledReportLaidOutOnTheFirstTutorsT
     EXPECT_EQ(app->m_nTimetableId, current);   // a report is never the current timetable
 }
 
-TEST_F(DepartmentTimetableTest, TimesTheLayoutDoesNotHaveAreLeftOutAndOtherSlotsGiveEmptyNames)
+TEST_F(DepartmentTimetableTest, TimesTheLayoutDoesNotHaveAreLeftOutAndMarksShowAsTheMark)
 {
     Book(smith, class1A, roomR1, maths, QStringLiteral("13:00"), kDays[0]);
     Book(smith, class1A, roomR1, maths, kPeriods[0], QStringLiteral("Sunday"));
-    Book(smith, 1, 1, 1, kPeriods[2], kDays[0], 2);   // a break of the tutor's own timetable
+    Book(smith, 1, 1, 1, kPeriods[2], kDays[0], 2);   // marks of the tutor's own timetable
+    Book(smith, 1, 1, 1, kPeriods[1], kDays[1], 3);
+    Book(smith, 1, 1, 1, kPeriods[2], kDays[1], 4);
     ASSERT_EQ(Build({"Smith"}), CDepartmentTimetable::Outcome::Built);
     CGridCtrl& grid = ActiveGrid();
+    const QString marks[2][3] = {{{}, {}, QStringLiteral("Smith,Break")},
+                                 {{}, QStringLiteral("Smith,Lunch"), QStringLiteral("Smith,Unavailable")}};
     for (int d = 0; d < kDays.size(); ++d) {
         for (int p = 0; p < kPeriods.size(); ++p) {
-            const QString expected = d == 0 && p == 2 ? QStringLiteral(",,,") : QString();
+            const QString& expected = marks[d][p];
             EXPECT_EQ(grid.GetItemText(Row(d), Col(p)), expected) << d << p;
         }
     }
@@ -107,17 +114,31 @@ TEST_F(DepartmentTimetableTest, WithoutABookingTheNewWindowGoesAndTheRefusalShow
     struct Case {
         const char* name;
         QStringList tutors;
+        const char* refusal;
     };
-    const Case cases[] = {{"nobody booked", {"Smith", "Jones"}},
-                          {"only tutors without a timetable", {"Brown"}},
-                          {"an unknown name", {"Nobody"}}};
+    const char* nothing = "No Tutor Time Table to Display";
+    const Case cases[] = {
+        {"nobody booked", {"Smith", "Jones"}, nothing},
+        {"only tutors without a timetable",
+         {"Brown"},
+         "The chosen tutors have lessons, but none of them has a timetable of their own to lay them out on"},
+        {"an unknown name", {"Nobody"}, nothing}};
     for (const Case& c : cases) {
         fake.Clear();
         EXPECT_EQ(Build(c.tutors), CDepartmentTimetable::Outcome::Refused) << c.name;
-        EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("No Tutor Time Table to Display")}) << c.name;
+        EXPECT_EQ(fake.Texts(), QStringList{QString::fromLatin1(c.refusal)}) << c.name;
         EXPECT_EQ(WindowCount(), 0) << c.name;
         EXPECT_TRUE(app->m_arrOpenTitles.isEmpty()) << c.name;
     }
+}
+
+TEST_F(DepartmentTimetableTest, LessonsOfATutorWithoutATimetableLieOnAnotherChosenTutorsTimetable)
+{
+    const int brown = AddNamed("QX_TT_TUTOR_TB", QStringLiteral("Brown"));
+    Book(brown, class1A, roomR1, maths, kPeriods[1], kDays[0]);
+    ASSERT_EQ(Build({"Brown", "Smith"}), CDepartmentTimetable::Outcome::Built);   // Smith: no lessons
+    EXPECT_EQ(ActiveGrid().GetItemText(Row(0), Col(1)), QStringLiteral("Brown,1A,R1,Maths"));
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 TEST_F(DepartmentTimetableTest, TitlesThatCannotBeReadLeaveNoPlaceholderWindow)
@@ -139,16 +160,27 @@ TEST_F(DepartmentTimetableTest, ADatabaseFailureShowsUnknownErrorAndLeavesNoUnfi
     EXPECT_EQ(WindowCount(), 0);
 }
 
-TEST_F(DepartmentTimetableTest, BuildingTheSameDepartmentAgainBringsTheOpenWindowForwardUnchanged)
+TEST_F(DepartmentTimetableTest, BuildingTheSameDepartmentAgainBuildsItAfreshInPlaceOfTheOldWindow)
 {
     Book(smith, class1A, roomR1, maths, kPeriods[0], kDays[0]);
     ASSERT_EQ(Build({"Smith"}), CDepartmentTimetable::Outcome::Built);
-    CSkedraView* first = CTimetableWindows::GetActiveTimetableView();
+    QPointer<CSkedraView> first = CTimetableWindows::GetActiveTimetableView();
     Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
     Book(jones, class1B, roomR2, art, kPeriods[0], kDays[0]);
     ASSERT_EQ(Build({"Smith", "Jones"}), CDepartmentTimetable::Outcome::Built);
-    EXPECT_EQ(CTimetableWindows::GetActiveTimetableView(), first);
-    EXPECT_EQ(first->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith,1A,R1,Maths"));
+    CSkedraView* second = CTimetableWindows::GetActiveTimetableView();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.data());
+    EXPECT_EQ(second->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith,1A,R1,Maths\nJones,1B,R2,Art"));
+    QApplication::processEvents();
+    EXPECT_EQ(WindowCount(), 2);   // the class window and the new department window
+    ASSERT_EQ(app->m_arrOpenTitles.size(), 2);
+    EXPECT_TRUE(std::any_of(app->m_arrOpenTitles.begin(), app->m_arrOpenTitles.end(),
+                            [&](const CViewListItem& item) { return item.m_pView == second; }));
+
+    // A refused build leaves the window built before.
+    ASSERT_EQ(Build({"Nobody"}), CDepartmentTimetable::Outcome::Refused);
+    QApplication::processEvents();
     EXPECT_EQ(WindowCount(), 2);
 }
 

@@ -207,12 +207,12 @@ TEST_F(FindReplaceTest, ReplacingATutorChangesEveryCellItCanAndNamesTheClashingC
 
     ASSERT_EQ(view->m_arrRefusedCells, (QList<GridCellPos>{{Row(1), Col(0)}}));
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.LastText().toStdString(), "There is a clash for the Tutor \nin 3,1    Cell(s)");
+    EXPECT_EQ(fake.LastText().toStdString(), "There is a clash for the Tutor \nin Tuesday 09:00 Cell(s)");
     EXPECT_EQ(fake.messages.first().buttons, Platform::Buttons::Ok);
     EXPECT_EQ(app->m_AutoFill.m_nResult, 0);
 }
 
-TEST_F(FindReplaceTest, ASubjectTheTutorDoesNotTeachLeavesTheCellsAndIsReportedAsAClash)
+TEST_F(FindReplaceTest, ASubjectTheTutorDoesNotTeachLeavesTheCellsAndIsReportedAsNotTaught)
 {
     CSkedraView* view = ThreeSmithCells();
     ASSERT_NE(view, nullptr);
@@ -221,7 +221,7 @@ TEST_F(FindReplaceTest, ASubjectTheTutorDoesNotTeachLeavesTheCellsAndIsReportedA
     EXPECT_EQ(Text(view, Row(1), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
     EXPECT_EQ(ClassSlot(0, 0), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
     EXPECT_EQ(fake.Texts().join(QLatin1Char('|')).toStdString(),
-              "There is a clash for the Subject \nin 2,1   2,2   3,1    Cell(s)");
+              "The tutor is not teaching this subject\nin Monday 09:00, Monday 10:00, Tuesday 09:00 Cell(s)");
 }
 
 TEST_F(FindReplaceTest, ATutorWhoDoesNotTeachTheSubjectIsReportedOnceWithTheInformationIcon)
@@ -233,9 +233,83 @@ TEST_F(FindReplaceTest, ATutorWhoDoesNotTeachTheSubjectIsReportedOnceWithTheInfo
     CFindReplace(*view).Replace(QStringLiteral("Tutor"), QStringLiteral("Smith"), QStringLiteral("Brown"));
     EXPECT_EQ(view->m_arrRefusedCells.size(), 3);
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.LastText(), QStringLiteral("The tutor is not teaching this subject"));
+    EXPECT_EQ(fake.LastText().toStdString(),
+              "The tutor is not teaching this subject\nin Monday 09:00, Monday 10:00, Tuesday 09:00 Cell(s)");
     EXPECT_EQ(fake.messages.first().icon, Platform::Icon::Information);
     EXPECT_EQ(app->m_AutoFill.m_nResult, 0);
+}
+
+TEST_F(FindReplaceTest, EveryRefusedCellIsToldWithItsOwnReason)
+{
+    // Brown teaches Maths only, so the Art cell is refused whatever else is booked.
+    struct Case {
+        const char* name;
+        int bookedPeriod, bookedDay;
+        const char* clashText;
+    };
+    const Case cases[] = {
+        {"booked on Tuesday", 0, 1, "There is a clash for the Tutor \nin Tuesday 09:00 Cell(s)"},
+        {"booked on Monday", 0, 0, "There is a clash for the Tutor \nin Monday 09:00 Cell(s)"},
+    };
+    for (const Case& c : cases) {
+        CloseAll();
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        CSkedraView* view = OpenClass1A();
+        ASSERT_NE(view, nullptr) << c.name;
+        Teaches(smith, art);
+        BookAt(view, Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        BookAt(view, Row(0), Col(1), QStringLiteral("Smith"), QStringLiteral("Art"), QStringLiteral("R2"));
+        BookAt(view, Row(1), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        const int brown = AddNamed("QX_TT_TUTOR_TB", QStringLiteral("Brown %1").arg(c.bookedDay));
+        Teaches(brown, maths);
+        BookElsewhere(brown, c.bookedPeriod, c.bookedDay);
+        fake.Clear();
+        CFindReplace(*view).Replace(QStringLiteral("Tutor"), QStringLiteral("Smith"),
+                                    QStringLiteral("Brown %1").arg(c.bookedDay));
+        EXPECT_EQ(fake.Texts().join(QLatin1Char('|')).toStdString(),
+                  std::string(c.clashText) + "|The tutor is not teaching this subject\nin Monday 10:00 Cell(s)")
+            << c.name;
+        EXPECT_EQ(view->m_arrRefusedCells.size(), 2) << c.name;
+    }
+}
+
+TEST_F(FindReplaceTest, AFailedWriteShowsTheEngineErrorAndIsNeverToldAsAClash)
+{
+    CSkedraView* view = ThreeSmithCells();
+    ASSERT_NE(view, nullptr);
+    BookElsewhere(jones, 0, 1);   // the Tuesday cell clashes
+    db.Exec(QStringLiteral("CREATE TRIGGER full BEFORE UPDATE OF TutorID ON QX_TT_SLOT_TB WHEN NEW.TutorID <> OLD.TutorID "
+                           "AND OLD.StartTime = '10:00' BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
+    CFindReplace(*view).Replace(QStringLiteral("Tutor"), QStringLiteral("Smith"), QStringLiteral("Jones"));
+    EXPECT_EQ(Text(view, Row(0), Col(1)), QStringLiteral("Smith\nMaths\nR2"));
+    EXPECT_EQ(Text(view, Row(0), Col(0)), QStringLiteral("Jones\nMaths\nR1"));
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_TRUE(fake.messages.first().text.contains(QStringLiteral("the disk is full")));
+    EXPECT_EQ(fake.LastText().toStdString(), "There is a clash for the Tutor \nin Tuesday 09:00 Cell(s)");
+}
+
+TEST_F(FindReplaceTest, ANameIsNeverReplacedByItself)
+{
+    CSkedraView* view = ThreeSmithCells();
+    ASSERT_NE(view, nullptr);
+    for (const char* kind : {"Tutor", "Room"}) {
+        const QString name = QString::fromLatin1(kind) == QLatin1String("Tutor") ? QStringLiteral("Smith")
+                                                                                : QStringLiteral("R1");
+        fake.Clear();
+        CFindReplace(*view).Replace(QString::fromLatin1(kind), name, name);
+        EXPECT_EQ(fake.Texts(), QStringList{CReplaceDlg::SameNameText()}) << kind;
+        EXPECT_TRUE(view->m_arrRefusedCells.isEmpty()) << kind;
+    }
+    EXPECT_EQ(Text(view, Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+
+    CReplaceDlg dialog(QStringLiteral("Class"));
+    dialog.show();
+    fake.Clear();
+    ClickItem(dialog.FindList(), QStringLiteral("Smith"));
+    ClickItem(dialog.ReplaceList(), QStringLiteral("Smith"));
+    ClickMiddle(dialog.OkButton());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(fake.Texts(), QStringList{CReplaceDlg::SameNameText()});
 }
 
 TEST_F(FindReplaceTest, NamesAreComparedExactlyAndAStaleResultCodeIsNeverReported)
