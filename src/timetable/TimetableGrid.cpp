@@ -4,6 +4,7 @@
 #include "controls/grid/GridSizingBatch.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "data/DbSavepoint.h"
 #include "resource.h"
 #include "timetable/ItemBar.h"
 #include "timetable/Placement.h"
@@ -75,7 +76,7 @@ bool Place(Item item, const QString& name, const QString& pastedSubject, int row
     case Item::Tutor: return CPlacement::PlaceTutorTeaching(name, pastedSubject, row, column);
     case Item::Subject: return CPlacement::PlaceSubject(name, row, column);
     case Item::Room: return CPlacement::PlaceRoom(name, row, column);
-    case Item::Class: return CPlacement::PlaceClass(name, row, column);
+    case Item::Class: return CPlacement::PlaceClassKeepingLessons(name, row, column);
     }
     return false;
 }
@@ -250,8 +251,12 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
                 MarkBreakCell(token.colour, r, c);
             } else {
                 NotifyParent(r, c, GRID_NOTIFY_BEGINEDIT);
+                // A cell goes in whole or not at all: a refused or failed part undoes the
+                // parts placed before it, and the windows then show the cell as stored.
+                CDbSavepoint cellWrite(QStringLiteral("paste_cell"));
                 if (!CheckPlacementClash(token.line1, token.line2, token.line3, r, c))
                     return false;
+                cellWrite.Release();
                 item.row = r;
                 item.col = c;
                 item.strText = token.line1 + QLatin1Char('\n') + token.line2 + QLatin1Char('\n') + token.line3;
@@ -275,7 +280,9 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
 bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& line2, const QString& line3, int row,
                                          int column)
 {
-    const QString kind = TimetableClipboardText::KindOfCaption(CTimetableWindows::MainCaption());
+    // The window's own kind: a caption can hold any name.
+    const auto* view = qobject_cast<const CSkedraView*>(parentWidget());
+    const QString kind = view ? view->GetViewSettings().ViewBy : QString();
     const QString lines[] = {line1, line2, line3};
     for (const KindPlacements& placements : kPlacements) {
         if (kind != QLatin1String(placements.kind))
@@ -284,7 +291,9 @@ bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& li
             const QString& name = lines[step.line - 1];
             if (name.isEmpty() || Place(step.item, name, line2, row, column))
                 continue;
-            TimetableMessage::Show(ClashText(step.item));
+            // A database failure has been told with the engine's own text: it is no clash.
+            if (!CPlacement::FailedInDatabase())
+                TimetableMessage::Show(ClashText(step.item));
             return false;
         }
     }
