@@ -65,11 +65,12 @@ void ShowMark(CGridCellBase& cell, int specialId)
     }
 }
 
-void WriteCellSlot(int row, int column, int specialId)
+// False after a reported failure: the cell then keeps showing what is stored.
+bool WriteCellSlot(int row, int column, int specialId)
 {
     CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
     slot.SpecialID = specialId;
-    CSlotWriter::WriteSlot(slot);
+    return CSlotWriter::WriteSlot(slot);
 }
 
 void MarkCells(int specialId)
@@ -77,11 +78,10 @@ void MarkCells(int specialId)
     const GridCellRange range = CTimetableWindows::GetSelectedRange();
     for (int row = range.minRow; row <= range.maxRow; ++row) {
         for (int column = range.minCol; column <= range.maxCol; ++column) {
-            if (!CTimetableWindows::IsCellSelected(row, column))
+            if (!CTimetableWindows::IsCellSelected(row, column) || !WriteCellSlot(row, column, specialId))
                 continue;
             if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column))
                 ShowMark(*cell, specialId);
-            WriteCellSlot(row, column, specialId);
         }
     }
     CTimetableWindows::RedrawActiveGrid();
@@ -126,11 +126,12 @@ QStringList SetLunchColumn(CTimetableGrid& grid, int column, bool remove)
             kept.append(slot.DOW);
             continue;
         }
+        if (!WriteCellSlot(row, column, remove ? kFreeSpecialId : kLunchSpecialId))
+            continue;
         if (CGridCellBase* cell = grid.GetCell(row, column)) {
             cell->SetText(QString());
             cell->SetBackColor(remove ? CellText::kDefaultColour : CellText::kGreen);
         }
-        WriteCellSlot(row, column, remove ? kFreeSpecialId : kLunchSpecialId);
     }
     CTimetableWindows::RedrawActiveGrid();
     return kept;

@@ -4,6 +4,7 @@
 #include "controls/grid/GridCellBase.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "data/DbSavepoint.h"
 #include "data/SqlText.h"
 #include "mainframe/MainFrame.h"
 #include "platform/PlatformServices.h"
@@ -47,6 +48,8 @@ bool CTimetableEraser::ClearSelectedCells()
 {
     try {
         return EraseSelectedCells();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
     } catch (...) {
         TimetableMessage::Show(kUnknownError);
     }
@@ -143,12 +146,15 @@ void CTimetableEraser::DeleteTimetable()
             return;
         const int timetableId = write.TimetableId();
         const QString ownerColumn = CellText::OwnerColumn(owner.kind);
+        // The timetable goes whole or stays whole.
+        CDbSavepoint deletion(QStringLiteral("delete_timetable"));
         // The classes keep their lessons; only this tutor or room leaves them.
         CSlotWriter::TakeOwnerOutOfLessons(owner.kind, owner.id);
         CAdoRecordset().Open("DELETE FROM QX_TT_SLOT_TB WHERE %s = %d", ownerColumn, owner.id);
         CAdoRecordset().Open("DELETE FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
         CAdoRecordset().Open("DELETE FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
         CAdoRecordset().Open("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
+        deletion.Release();
         CTimetableRefresh::SlotsChanged();
         if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(write.View()))
             frame->close();
@@ -156,6 +162,8 @@ void CTimetableEraser::DeleteTimetable()
             mainFrame->ReloadTimetableList();
         else
             CTimetableWindows::LoadTimetableList();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
     } catch (...) {
         TimetableMessage::Show(QStringLiteral("Exception occured while deleting TimeTable"));
     }

@@ -451,6 +451,45 @@ TEST_F(EditingCommandsTest, ATimetableWithoutPeriodsOrDaysSaysWhyTheColumnComman
     }
 }
 
+TEST_F(EditingCommandsTest, AFailedWriteIsToldAndTheWindowKeepsShowingWhatIsStored)
+{
+    struct Case {
+        const char* name;
+        const char* trigger;   // the refused change
+        void (*command)();
+        int column;            // the chosen cell's period
+    };
+    const Case cases[] = {
+        {"clear", "BEFORE DELETE ON QX_TT_SLOT_TB", &CEditingCommands::OnEditClear, 0},
+        {"break", "BEFORE UPDATE ON QX_TT_SLOT_TB", &CEditingCommands::OnBreakPeriods, 0},
+        {"lunch column", "BEFORE INSERT ON QX_TT_SLOT_TB", &CEditingCommands::OnLunchColumn, 1},
+        {"delete timetable", "BEFORE DELETE ON QX_TT_TIMETABLEVIEW_TB", &CEditingCommands::OnDeleteTimetable, 0},
+    };
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    const QString lesson = ClassSlot(0, 0);
+    const int titles = db.Count(QStringLiteral("QX_TT_XTITLE_TB"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        db.Exec(QStringLiteral("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                    .arg(QLatin1String(c.trigger)));
+        Select(view, Row(0), Col(c.column), Row(0), Col(c.column));
+        AnswerYes();
+        c.command();
+        db.Exec(QStringLiteral("DROP TRIGGER fail"));
+        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+        EXPECT_EQ(ClassSlot(0, 0), lesson);
+        EXPECT_EQ(SlotCount(), 1);
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")), titles);
+        EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+        for (int day : {0, 1})
+            EXPECT_EQ(Background(view, Row(day), Col(1)), kDefault) << day;
+        EXPECT_EQ(area->subWindowList().size(), 1);
+    }
+}
+
 TEST_F(EditingCommandsTest, TheFrameReachesEveryCommandByItsId)
 {
     CSkedraView* view = OpenClass1A();
