@@ -254,8 +254,11 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
                 // A cell goes in whole or not at all: a refused or failed part undoes the
                 // parts placed before it, and the windows then show the cell as stored.
                 CDbSavepoint cellWrite(QStringLiteral("paste_cell"));
-                if (!CheckPlacementClash(token.line1, token.line2, token.line3, r, c))
+                if (!CheckPlacementClash(token.line1, token.line2, token.line3, r, c)) {
+                    if (tokens.size() > 1)
+                        TellCellsNotPasted(r, c);
                     return false;
+                }
                 cellWrite.Release();
                 item.row = r;
                 item.col = c;
@@ -275,6 +278,14 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
         TimetableMessage::Show(QStringLiteral("Unknown Error"));
     }
     return false;
+}
+
+void CTimetableGrid::TellCellsNotPasted(int row, int column) const
+{
+    QStringList cells;
+    for (int r = row, c = column; NextSelectedCell(r, c); ++c)
+        cells.append(GetItemText(r, 0) + QLatin1Char(' ') + GetItemText(1, c));
+    TimetableMessage::Show(QStringLiteral("These cells were not pasted: ") + cells.join(QStringLiteral(", ")));
 }
 
 bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& line2, const QString& line3, int row,
@@ -303,15 +314,17 @@ bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& li
 void CTimetableGrid::MarkBreakCell(const QString& colour, int row, int column)
 {
     const TimetableClipboardText::ColourMark mark = TimetableClipboardText::MarkOfColour(colour);
+    // The cell shows the mark only once it is stored.
+    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
+    slot.SpecialID = mark.specialId;
+    if (!CSlotWriter::WriteSlot(slot))
+        return;
     if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
         if (mark.background)
             cell->SetBackColor(*mark.background);
         cell->SetText(QString());
     }
     CTimetableWindows::RedrawActiveGrid();
-    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
-    slot.SpecialID = mark.specialId;
-    CSlotWriter::WriteSlot(slot);
 }
 
 // ---- keys

@@ -121,7 +121,8 @@ TEST_F(TimetableClipboardTest, CutErasesTheBookingsAndPasteBooksThemAgain)
     // The clipboard stays as it was: the same cells paste again, and every tutor now clashes.
     Select(view, Row(0), Col(0), Row(0), Col(2));
     Press(view, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour")});
+    EXPECT_EQ(fake.Texts(), (QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour"),
+                                         QStringLiteral("These cells were not pasted: Monday 09:00, Monday 10:00, Monday 11:00")}));
     EXPECT_EQ(SlotCount(), 3);
 }
 
@@ -243,7 +244,8 @@ TEST_F(TimetableClipboardTest, ARefusedPlacementEndsThePasteAndKeepsTheCellsBefo
 
     Select(view, Row(1), Col(0), Row(1), Col(2));
     Press(view, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour")});
+    EXPECT_EQ(fake.Texts(), (QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour"),
+                                         QStringLiteral("These cells were not pasted: Tuesday 10:00, Tuesday 11:00")}));
     EXPECT_EQ(ClassSlot(0, 1), Booking(art, jones, roomR2));
     EXPECT_EQ(ClassSlot(1, 1), QString());
     EXPECT_EQ(ClassSlot(2, 1), QString());   // the empty cell after the refusal is not marked
@@ -445,6 +447,24 @@ TEST_F(TimetableClipboardTest, APastedCellGoesInWholeOrNotAtAllWhicheverPartFail
     Press(view, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ClassSlot(0, 1), Booking(maths, smith, roomR1));
     EXPECT_EQ(Text(tutorView, Row(1), Col(0)), QStringLiteral("1A\nMaths\nR1"));
+}
+
+TEST_F(TimetableClipboardTest, APastedMarkThatCannotBeStoredIsNotShown)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Select(view, Row(0), Col(1), Row(0), Col(1));
+    CEditingCommands::OnLunchPeriods();
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(Clipboard(), QStringLiteral("#00ff00#bkclr\t"));
+    db.Exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON QX_TT_SLOT_TB BEGIN "
+                           "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    fake.Clear();
+    Select(view, Row(1), Col(2), Row(1), Col(2));
+    Press(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+    EXPECT_EQ(ClassSlot(2, 1), QString());
+    EXPECT_EQ(view->Grid()->GetCell(Row(1), Col(2))->GetBackColor(), 0xFF000000u);
 }
 
 TEST_F(TimetableClipboardTest, EveryKindPastesItsLinesInItsOwnOrderInAMaximisedWindow)
