@@ -16,6 +16,8 @@
 #include "timetable/TimetableWindows.h"
 #include "timetable/TimetableWrite.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString kUnknownError = QStringLiteral("Unknown Error");
@@ -63,11 +65,12 @@ void ShowMark(CGridCellBase& cell, int specialId)
     }
 }
 
-void WriteCellSlot(int row, int column, int specialId)
+// False after a reported failure: the cell then keeps showing what is stored.
+bool WriteCellSlot(int row, int column, int specialId)
 {
     CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
     slot.SpecialID = specialId;
-    CSlotWriter::WriteSlot(slot);
+    return CSlotWriter::WriteSlot(slot);
 }
 
 void MarkCells(int specialId)
@@ -75,11 +78,10 @@ void MarkCells(int specialId)
     const GridCellRange range = CTimetableWindows::GetSelectedRange();
     for (int row = range.minRow; row <= range.maxRow; ++row) {
         for (int column = range.minCol; column <= range.maxCol; ++column) {
-            if (!CTimetableWindows::IsCellSelected(row, column))
+            if (!CTimetableWindows::IsCellSelected(row, column) || !WriteCellSlot(row, column, specialId))
                 continue;
             if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column))
                 ShowMark(*cell, specialId);
-            WriteCellSlot(row, column, specialId);
         }
     }
     CTimetableWindows::RedrawActiveGrid();
@@ -100,20 +102,39 @@ void WithChosenCell(Work&& work)
     }
 }
 
-// Setting covers every day row of the column; removing frees only its lunch cells, so a
-// booking elsewhere in the column keeps its subject, tutor and room.
-void SetLunchColumn(CTimetableGrid& grid, int column, bool remove)
+constexpr int kBookedSpecialId = 5;
+const QString kNoCells = QStringLiteral("This timetable has no days or no periods: there are no cells to change");
+
+// A grid whose timetable has at least one day row and one period column.
+bool HasTimetableCells(const CTimetableGrid& grid)
 {
+    return grid.GetRowCount() > 2 && grid.GetColumnCount() > 1;
+}
+
+// Setting covers every day row of the column but its booked cells, which keep their
+// lessons (a lunch never deletes a booking); removing frees only its lunch cells. Returns
+// the days whose booked cells were left.
+QStringList SetLunchColumn(CTimetableGrid& grid, int column, bool remove)
+{
+    QStringList kept;
     for (int row = 2; row < grid.GetRowCount(); ++row) {
-        if (remove && CSlotWriter::StoredSpecialId(CSlotWriter::GetSlotAtCell(row, column)) != kLunchSpecialId)
+        const CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
+        const int stored = CSlotWriter::StoredSpecialId(slot);
+        if (remove && stored != kLunchSpecialId)
+            continue;
+        if (!remove && stored == kBookedSpecialId) {
+            kept.append(slot.DOW);
+            continue;
+        }
+        if (!WriteCellSlot(row, column, remove ? kFreeSpecialId : kLunchSpecialId))
             continue;
         if (CGridCellBase* cell = grid.GetCell(row, column)) {
             cell->SetText(QString());
             cell->SetBackColor(remove ? CellText::kDefaultColour : CellText::kGreen);
         }
-        WriteCellSlot(row, column, remove ? kFreeSpecialId : kLunchSpecialId);
     }
     CTimetableWindows::RedrawActiveGrid();
+    return kept;
 }
 
 // Same Size Rows and Same Size Columns: what differs between the two.
@@ -144,6 +165,10 @@ void RunSameSize(const SameSize& kind)
         const GridCellPos focus = grid->GetFocusCell();
         if (focus.row < 0 || focus.col < 0) {
             TimetableMessage::Show(QString::fromUtf8(kind.refusal));
+            return;
+        }
+        if (!HasTimetableCells(*grid)) {
+            TimetableMessage::Show(kNoCells);
             return;
         }
         if (!AskYes(QString::fromUtf8(kind.question)))
@@ -245,13 +270,20 @@ void CEditingCommands::OnLunchColumn()
             TimetableMessage::Show(kSelectPosition);
             return;
         }
+        if (!HasTimetableCells(*grid)) {
+            TimetableMessage::Show(kNoCells);
+            return;
+        }
         const CGridCellBase* cell = grid->GetCell(focus.row, focus.col);
         const bool remove = cell && cell->GetBackColor() == CellText::kGreen;
         const QString question = remove ? QStringLiteral("Are you want to remove Lunch Break from this column ? ")
                                         : QStringLiteral("Are you set this column for a Lunch Break ? ");
         if (!AskYes(question) || !write.CheckTimetable())
             return;
-        SetLunchColumn(*grid, focus.col, remove);
+        const QStringList kept = SetLunchColumn(*grid, focus.col, remove);
+        if (!kept.isEmpty())
+            TimetableMessage::Show(QStringLiteral("No lunch break was set over the lessons booked on ")
+                                   + kept.join(QStringLiteral(", ")));
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbMessage(e);
     } catch (...) {

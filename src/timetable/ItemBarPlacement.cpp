@@ -22,7 +22,7 @@ bool CallPlacement(ItemBarSection section, const QString& name, int row, int col
 {
     switch (section) {
     case ItemBarSection::Subject: return CPlacement::PlaceSubject(name, row, column);
-    case ItemBarSection::Class: return CPlacement::PlaceClass(name, row, column);
+    case ItemBarSection::Class: return CPlacement::PlaceClassKeepingLessons(name, row, column);
     case ItemBarSection::Room: return CPlacement::PlaceRoom(name, row, column);
     case ItemBarSection::Tutor: return CPlacement::PlaceTutor(name, row, column);
     }

@@ -6,6 +6,7 @@
 #include "data/SqlText.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
+#include "timetable/SlotClash.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
@@ -18,7 +19,10 @@ namespace {
 const QString kInvalidTimetable = QStringLiteral("Invalid TimeTable...Cannot be Updated");
 const QString kOwnerMissing = QStringLiteral("Error while retrieving ID from TimeTable");
 
-enum class DbReport { SystemMessage, Description, Silent };
+enum class DbReport { SystemMessage, Description };
+
+// The last placement ended on a database error (already reported).
+bool g_databaseFailed = false;
 
 // The column of the slot table that a placed item writes, and where its names live.
 struct ItemKind {
@@ -83,16 +87,6 @@ Target ReadTarget(int row, int column)
     return {CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)};
 }
 
-// A free row (special ID 1) shows as an empty cell, so it books no one: only bookings and
-// marks clash.
-bool BookedElsewhere(const ItemKind& kind, int itemId, const Target& target)
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s' AND SpecialID <> 1",
-            kind.column, itemId, QuoteSqlString(target.period), QuoteSqlString(target.day));
-    return !rs.IsEOF();
-}
-
 // The item's own free rows at that time go once it is booked there from another
 // timetable: the item then has one row at that time, and its window shows the booking.
 void DropFreeRowsOfItem(const Current& current, const ItemKind& kind, int itemId, const QString& period,
@@ -154,18 +148,21 @@ void Report(const CDbError& e, DbReport how)
 {
     if (how == DbReport::SystemMessage)
         CSkedraApp::Get().ShowDbMessage(e);
-    else if (how == DbReport::Description)
+    else
         CSkedraApp::Get().ShowDbDescription(e);
 }
 
 // Runs a routine's body; a database error is reported the routine's way, any other
-// failure ends it silently. Nothing already written is undone.
+// failure ends it silently. Nothing already written is undone here: a caller that writes
+// more than one item wraps them in one savepoint.
 template <typename Body>
 bool Guarded(DbReport how, Body&& body)
 {
+    g_databaseFailed = false;
     try {
         return body();
     } catch (const CDbError& e) {
+        g_databaseFailed = true;
         Report(e, how);
     } catch (...) {
     }
@@ -174,13 +171,26 @@ bool Guarded(DbReport how, Body&& body)
 
 bool IsKind(const Current& current, const char* kind) { return current.kind == QLatin1String(kind); }
 
-// Any booking of the item at the cell's time, in any timetable, is a clash (code 1).
-bool Clashes(const ItemKind& kind, int itemId, const Target& target)
+// The item taken at the cell's time, in any timetable, is a clash (code 1): placing it
+// again where it already is, too.
+bool Clashes(const Current& current, const ItemKind& kind, int itemId, const Target& target)
 {
-    if (!BookedElsewhere(kind, itemId, target))
+    if (!SlotClash::IsTaken(*CAdoRecordset::DefaultConnection(), kind.column, itemId, target.day, target.period,
+                            current.ownerColumn, 0))
         return false;
     ResultCode() = 1;
     return true;
+}
+
+// The name of the class whose lesson the owner's row at the cell's time holds, when it is
+// not classId: a tutor's or room's cell must not hand one class's lesson to another.
+QString OtherClassAt(const Current& current, const Target& target, int classId)
+{
+    CAdoRecordset rs;
+    rs.Open("SELECT C.Name AS Name FROM QX_TT_SLOT_TB S INNER JOIN QX_TT_CLASS_TB C ON C.ID = S.ClassID "
+            "WHERE S.%s = %d AND S.StartTime = '%s' AND S.DOW = '%s' AND S.ClassID > 1 AND S.ClassID <> %d",
+            current.ownerColumn, current.owner, QuoteSqlString(target.period), QuoteSqlString(target.day), classId);
+    return rs.IsEOF() ? QString() : rs.GetString(QStringLiteral("Name"));
 }
 
 // The first steps of placing a tutor or a room: an editable window, the current
@@ -208,6 +218,16 @@ int PreparePlacement(const CTimetableWrite& write, const ItemKind& kind, const c
 
 bool CPlacement::PlaceClass(const QString& name, int row, int column)
 {
+    return PlaceClassIn(name, row, column, false);
+}
+
+bool CPlacement::PlaceClassKeepingLessons(const QString& name, int row, int column)
+{
+    return PlaceClassIn(name, row, column, true);
+}
+
+bool CPlacement::PlaceClassIn(const QString& name, int row, int column, bool keepLessons)
+{
     return Guarded(DbReport::SystemMessage, [&] {
         CSkedraApp& app = CSkedraApp::Get();
         const CTimetableWrite write;
@@ -232,8 +252,15 @@ bool CPlacement::PlaceClass(const QString& name, int row, int column)
         if (classId <= 1)
             return false;
         const Target target = ReadTarget(row, column);
-        if (Clashes(kClass, classId, target))
+        if (Clashes(current, kClass, classId, target))
             return false;
+        if (const QString other = keepLessons ? OtherClassAt(current, target, classId) : QString();
+            !other.isEmpty()) {
+            TimetableMessage::Show(QStringLiteral("This cell holds the lesson of class %1: clear it before placing "
+                                                  "another class")
+                                       .arg(other));
+            return false;
+        }
         CellItem& item = app.m_CellItem;
         item.m_strClass = name;
         item.m_strSubject = CTimetableWindows::GetCellSecondLine(row, column);
@@ -270,7 +297,7 @@ bool CPlacement::PlaceTutorTeaching(const QString& name, const QString& taughtSu
             }
         }
         const Target target = ReadTarget(row, column);
-        if (Clashes(kTutor, tutorId, target))
+        if (Clashes(current, kTutor, tutorId, target))
             return false;
         CellItem& item = CSkedraApp::Get().m_CellItem;
         item.m_strTutor = name;
@@ -292,7 +319,7 @@ bool CPlacement::PlaceRoom(const QString& name, int row, int column)
         if (roomId <= 0)
             return false;
         const Target target = ReadTarget(row, column);
-        if (Clashes(kRoom, roomId, target))
+        if (Clashes(current, kRoom, roomId, target))
             return false;
         CellItem& item = CSkedraApp::Get().m_CellItem;
         item.m_strRoom = name;
@@ -307,7 +334,7 @@ bool CPlacement::PlaceRoom(const QString& name, int row, int column)
 
 bool CPlacement::PlaceSubject(const QString& name, int row, int column)
 {
-    return Guarded(DbReport::Silent, [&] {
+    return Guarded(DbReport::Description, [&] {
         CSkedraApp& app = CSkedraApp::Get();
         const CTimetableWrite write;
         if (!write.CheckTimetable() || !TimetableRowExists(app.m_nTimetableId))
@@ -351,6 +378,11 @@ bool CPlacement::PlaceSubject(const QString& name, int row, int column)
         }
         return WriteBooking(current, kSubject, subjectId, target);
     });
+}
+
+bool CPlacement::FailedInDatabase()
+{
+    return g_databaseFailed;
 }
 
 bool CPlacement::TutorTeachesSubject(int subjectId, int tutorId)

@@ -47,6 +47,21 @@ void UpdateSlotRows(const CTimetableSlot& slot, int owner, const QString& day, c
 
 }  // namespace
 
+void CSlotWriter::TakeOwnerOutOfLessons(const QString& kind, int ownerId, const QString& day, const QString& period)
+{
+    const bool tutor = kind == QLatin1String("Tutor");
+    if (!tutor && kind != QLatin1String("Room"))
+        return;
+    const char* const own = tutor ? "TutorID" : "RoomID";
+    const char* const other = tutor ? "RoomID" : "TutorID";
+    const QString atTime = day.isEmpty() && period.isEmpty()
+        ? QString()
+        : FormatSql(" AND StartTime = '%s' AND DOW = '%s'", {QuoteSqlString(period), QuoteSqlString(day)});
+    CAdoRecordset().Open("UPDATE QX_TT_SLOT_TB SET %s = 1 WHERE %s = %d AND SpecialID = 5 "
+                         "AND (ClassID > 1 OR %s > 1)%s",
+                         own, own, ownerId, other, atTime);
+}
+
 int CSlotWriter::GetSpecialId(const QString& name)
 {
     try {
@@ -78,6 +93,8 @@ bool CSlotWriter::WriteSlot(CTimetableSlot slot)
     if (slot.DOW.isEmpty() || slot.StartTime.isEmpty())
         return false;
     try {
+        // A mark in a tutor's or room's window replaces only that owner's part of a lesson.
+        TakeOwnerOutOfLessons(slot.ViewBy, owner, slot.DOW, slot.StartTime);
         const QString day = QuoteSqlString(slot.DOW);
         const QString period = QuoteSqlString(slot.StartTime);
         long rows = 0;

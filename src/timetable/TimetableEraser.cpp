@@ -4,11 +4,13 @@
 #include "controls/grid/GridCellBase.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "data/DbSavepoint.h"
 #include "data/SqlText.h"
 #include "mainframe/MainFrame.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
+#include "timetable/SlotWriter.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableRefresh.h"
@@ -46,6 +48,8 @@ bool CTimetableEraser::ClearSelectedCells()
 {
     try {
         return EraseSelectedCells();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
     } catch (...) {
         TimetableMessage::Show(kUnknownError);
     }
@@ -80,6 +84,20 @@ void CTimetableEraser::DeleteClassSlots(int ownerId) { DeleteSelectedSlots("Clas
 void CTimetableEraser::DeleteRoomSlots(int ownerId) { DeleteSelectedSlots("RoomID", ownerId); }
 void CTimetableEraser::DeleteTutorSlots(int ownerId) { DeleteSelectedSlots("TutorID", ownerId); }
 
+namespace {
+
+QString KindOfOwnerColumn(const char* ownerColumn)
+{
+    const QString column = QString::fromLatin1(ownerColumn);
+    for (const char* kind : {"Class", "Tutor", "Room"}) {
+        if (CellText::OwnerColumn(QString::fromLatin1(kind)) == column)
+            return QString::fromLatin1(kind);
+    }
+    return {};
+}
+
+}  // namespace
+
 void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
 {
     const GridCellRange range = CTimetableWindows::GetSelectedRange();
@@ -87,6 +105,12 @@ void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
         for (int column = range.minCol; column <= range.maxCol; ++column) {
             if (!CTimetableWindows::IsCellSelected(row, column))
                 continue;
+            // Another timetable's lesson loses only this owner; the owner's own rows go.
+            CSlotWriter::TakeOwnerOutOfLessons(KindOfOwnerColumn(ownerColumn), ownerId,
+                                               CTimetableWindows::GetDayTitle(row),
+                                               CTimetableWindows::GetPeriodTitle(column));
+            CTimetableRefresh::SlotsChangedAt(CTimetableWindows::GetDayTitle(row),
+                                              CTimetableWindows::GetPeriodTitle(column));
             const QString day = QuoteSqlString(CTimetableWindows::GetDayTitle(row));
             const QString period = QuoteSqlString(CTimetableWindows::GetPeriodTitle(column));
             CAdoRecordset rs;
@@ -122,10 +146,15 @@ void CTimetableEraser::DeleteTimetable()
             return;
         const int timetableId = write.TimetableId();
         const QString ownerColumn = CellText::OwnerColumn(owner.kind);
+        // The timetable goes whole or stays whole.
+        CDbSavepoint deletion(QStringLiteral("delete_timetable"));
+        // The classes keep their lessons; only this tutor or room leaves them.
+        CSlotWriter::TakeOwnerOutOfLessons(owner.kind, owner.id);
         CAdoRecordset().Open("DELETE FROM QX_TT_SLOT_TB WHERE %s = %d", ownerColumn, owner.id);
         CAdoRecordset().Open("DELETE FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
         CAdoRecordset().Open("DELETE FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
         CAdoRecordset().Open("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
+        deletion.Release();
         CTimetableRefresh::SlotsChanged();
         if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(write.View()))
             frame->close();
@@ -133,6 +162,8 @@ void CTimetableEraser::DeleteTimetable()
             mainFrame->ReloadTimetableList();
         else
             CTimetableWindows::LoadTimetableList();
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
     } catch (...) {
         TimetableMessage::Show(QStringLiteral("Exception occured while deleting TimeTable"));
     }

@@ -4,6 +4,7 @@
 #include "controls/grid/GridSizingBatch.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "data/DbSavepoint.h"
 #include "resource.h"
 #include "timetable/ItemBar.h"
 #include "timetable/Placement.h"
@@ -75,7 +76,7 @@ bool Place(Item item, const QString& name, const QString& pastedSubject, int row
     case Item::Tutor: return CPlacement::PlaceTutorTeaching(name, pastedSubject, row, column);
     case Item::Subject: return CPlacement::PlaceSubject(name, row, column);
     case Item::Room: return CPlacement::PlaceRoom(name, row, column);
-    case Item::Class: return CPlacement::PlaceClass(name, row, column);
+    case Item::Class: return CPlacement::PlaceClassKeepingLessons(name, row, column);
     }
     return false;
 }
@@ -250,8 +251,15 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
                 MarkBreakCell(token.colour, r, c);
             } else {
                 NotifyParent(r, c, GRID_NOTIFY_BEGINEDIT);
-                if (!CheckPlacementClash(token.line1, token.line2, token.line3, r, c))
+                // A cell goes in whole or not at all: a refused or failed part undoes the
+                // parts placed before it, and the windows then show the cell as stored.
+                CDbSavepoint cellWrite(QStringLiteral("paste_cell"));
+                if (!CheckPlacementClash(token.line1, token.line2, token.line3, r, c)) {
+                    if (tokens.size() > 1)
+                        TellCellsNotPasted(r, c);
                     return false;
+                }
+                cellWrite.Release();
                 item.row = r;
                 item.col = c;
                 item.strText = token.line1 + QLatin1Char('\n') + token.line2 + QLatin1Char('\n') + token.line3;
@@ -272,10 +280,20 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
     return false;
 }
 
+void CTimetableGrid::TellCellsNotPasted(int row, int column) const
+{
+    QStringList cells;
+    for (int r = row, c = column; NextSelectedCell(r, c); ++c)
+        cells.append(GetItemText(r, 0) + QLatin1Char(' ') + GetItemText(1, c));
+    TimetableMessage::Show(QStringLiteral("These cells were not pasted: ") + cells.join(QStringLiteral(", ")));
+}
+
 bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& line2, const QString& line3, int row,
                                          int column)
 {
-    const QString kind = TimetableClipboardText::KindOfCaption(CTimetableWindows::MainCaption());
+    // The window's own kind: a caption can hold any name.
+    const auto* view = qobject_cast<const CSkedraView*>(parentWidget());
+    const QString kind = view ? view->GetViewSettings().ViewBy : QString();
     const QString lines[] = {line1, line2, line3};
     for (const KindPlacements& placements : kPlacements) {
         if (kind != QLatin1String(placements.kind))
@@ -284,7 +302,9 @@ bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& li
             const QString& name = lines[step.line - 1];
             if (name.isEmpty() || Place(step.item, name, line2, row, column))
                 continue;
-            TimetableMessage::Show(ClashText(step.item));
+            // A database failure has been told with the engine's own text: it is no clash.
+            if (!CPlacement::FailedInDatabase())
+                TimetableMessage::Show(ClashText(step.item));
             return false;
         }
     }
@@ -294,15 +314,17 @@ bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& li
 void CTimetableGrid::MarkBreakCell(const QString& colour, int row, int column)
 {
     const TimetableClipboardText::ColourMark mark = TimetableClipboardText::MarkOfColour(colour);
+    // The cell shows the mark only once it is stored.
+    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
+    slot.SpecialID = mark.specialId;
+    if (!CSlotWriter::WriteSlot(slot))
+        return;
     if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
         if (mark.background)
             cell->SetBackColor(*mark.background);
         cell->SetText(QString());
     }
     CTimetableWindows::RedrawActiveGrid();
-    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
-    slot.SpecialID = mark.specialId;
-    CSlotWriter::WriteSlot(slot);
 }
 
 // ---- keys

@@ -29,6 +29,8 @@ public:
                              int column);
     // A colour token: the cell's mark in the grid and in its slot.
     void MarkBreakCell(const QString& colour, int row, int column);
+    // Names the selected cells from this one on, which a refused paste leaves as they were.
+    void TellCellsNotPasted(int row, int column) const;
 
     int m_nCopiedCells = 0;
 

@@ -3,6 +3,7 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
+#include "timetable/SlotClash.h"
 #include "timetable/TimetableLookups.h"
 
 std::optional<int> CAutoFillLookups::ClassOfCurrentTimetable()
@@ -57,14 +58,12 @@ const CAutoFillLookups::Bookings& CAutoFillLookups::BookingsAt(const SlotTime& t
     if (const auto known = m_bookings.find(time); known != m_bookings.end())
         return known->second;
     const auto& [classId, day, period] = time;
+    // The one clash rule of the placements, so that a free row takes no one here either.
+    CAdoConnection& db = *CAdoRecordset::DefaultConnection();
+    const QString owner = QStringLiteral("ClassID");
     Bookings bookings;
-    CAdoRecordset rs;
-    rs.Open("SELECT TutorID, RoomID FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND ClassID <> %d",
-            QuoteSqlString(period), QuoteSqlString(day), classId);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        bookings.tutors.insert(rs.GetInt(QStringLiteral("TutorID")));
-        bookings.rooms.insert(rs.GetInt(QStringLiteral("RoomID")));
-    }
+    bookings.tutors = SlotClash::TakenAt(db, SlotDimensions::kTutor.column, day, period, owner, classId);
+    bookings.rooms = SlotClash::TakenAt(db, SlotDimensions::kRoom.column, day, period, owner, classId);
     return m_bookings[time] = std::move(bookings);
 }
 

@@ -32,8 +32,8 @@ public:
     // The ID of the row with this name; -1 when there is none or it is the placeholder row.
     int IdByName(const SlotDimension& dimension, const QString& name);
     bool TutorTeachesSubject(int subjectId, int tutorId);
-    // Any slot row of any timetable that books the tutor or room at that time, other than
-    // the class's own row there: a tutor or room the row already holds is no clash with itself.
+    // The tutor or room taken at that time by the placements' clash rule, the class's own
+    // row there left out: a tutor or room the row already holds is no clash with itself.
     bool BookedAt(const SlotDimension& dimension, int id, int classId, const QString& day, const QString& period);
     // The stored duration of the timetable's period; 1 when the period has no row.
     int PeriodDuration(int timetableId, const QString& period);

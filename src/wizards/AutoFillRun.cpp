@@ -121,9 +121,14 @@ bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
                 if (next >= subjects.size())
                     return true;
                 // A refused entry is tried again at the next cell.
-                if (Writer(passLookups).FillSubject(subjects.at(next), row, column)) {
+                CClassSlotFiller writer = Writer(passLookups);
+                if (writer.FillSubject(subjects.at(next), row, column)) {
                     ++next;
                     m_arrFilledCells.append(GridCellPos(row, column));
+                } else if (!writer.m_strLastError.isEmpty()) {
+                    // A failed write is told once: every later cell would fail the same way.
+                    TimetableMessage::Show(writer.m_strLastError);
+                    return false;
                 }
             }
         }

@@ -12,6 +12,7 @@
 #include "timetable/ItemBar.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableHooks.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "wizards/NewTimeTableWizardSheet.h"
 #include "wizards/OwnerKind.h"
@@ -94,6 +95,10 @@ void CTimetableCreation::CreateFromChoices()
     }
     CreateTimetableView(settings);
     app.m_nTimetableId = m_nNewViewId;
+    // A tutor or room may be booked already from other timetables: the new window shows
+    // those bookings as an opened one does.
+    if (view)
+        CTimetableRefresh::ShowStoredCells(*view);
     if (app.m_Settings.m_Preferences.m_bLoadTimetableList == 1)
         RefreshTimetableIcons();
 }

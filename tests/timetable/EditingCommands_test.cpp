@@ -168,27 +168,28 @@ TEST_F(EditingCommandsTest, TheLunchColumnCoversEveryDayAndIsRemovedFromAGreenCe
     EXPECT_EQ(Questions(), QStringList{QStringLiteral("Are you set this column for a Lunch Break ? ")});
     EXPECT_EQ(ClassSlot(1, 1), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
 
+    // The booked Tuesday keeps its lesson, with the tutor's and room's bookings, and is named.
     fake.Clear();
     AnswerYes();
     CEditingCommands::OnLunchColumn();
-    for (int day : {0, 1}) {
-        EXPECT_EQ(view->Grid()->GetItemText(Row(day), Col(1)), QString()) << day;
-        EXPECT_EQ(Background(view, Row(day), Col(1)), 0x00FF00u) << day;
-    }
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(1)), QString());
+    EXPECT_EQ(Background(view, Row(0), Col(1)), 0x00FF00u);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(1), Col(1)), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(Background(view, Row(1), Col(1)), kDefault);
     EXPECT_EQ(ClassSlot(1, 0), QStringLiteral("1,%1,1,1,1,3").arg(class1A));
-    EXPECT_EQ(ClassSlot(1, 1), QStringLiteral("1,%1,1,1,45,3").arg(class1A));
+    EXPECT_EQ(ClassSlot(1, 1), QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1));
+    EXPECT_EQ(fake.LastText(), QStringLiteral("No lunch break was set over the lessons booked on Tuesday"));
     EXPECT_EQ(SlotCount(), 2);
 
     fake.Clear();
     AnswerYes();
-    view->Grid()->SetFocusCell(Row(1), Col(1));
+    view->Grid()->SetFocusCell(Row(0), Col(1));
     CEditingCommands::OnLunchColumn();
     EXPECT_EQ(Questions(), QStringList{QStringLiteral("Are you want to remove Lunch Break from this column ? ")});
-    for (int day : {0, 1}) {
-        EXPECT_EQ(Background(view, Row(day), Col(1)), kDefault) << day;
-        EXPECT_EQ(ClassSlot(1, day).section(QLatin1Char(','), 5), QStringLiteral("1")) << day;
-    }
-    EXPECT_EQ(SlotCount(), 2);   // freed rows still name the class
+    EXPECT_EQ(Background(view, Row(0), Col(1)), kDefault);
+    EXPECT_EQ(ClassSlot(1, 0).section(QLatin1Char(','), 5), QStringLiteral("1"));
+    EXPECT_EQ(ClassSlot(1, 1).section(QLatin1Char(','), 5), QStringLiteral("5"));
+    EXPECT_EQ(SlotCount(), 2);   // the freed row still names the class
 
     fake.Clear();
     view->Grid()->SetFocusCell(-1, -1);
@@ -369,6 +370,124 @@ TEST_F(EditingCommandsTest, DeleteTimetableRemovesItsBookingsTitlesRowAndWindow)
     for (const TimetableEntry& entry : app->m_arrTimetables)
         EXPECT_NE(entry.m_strViewBy, QStringLiteral("Class"));
     EXPECT_EQ(fake.Texts().size(), 2);   // the two questions, nothing else
+}
+
+TEST_F(EditingCommandsTest, ErasersAndMarksInATutorsOrRoomsWindowTakeOnlyThatOwnerOutOfTheClassLesson)
+{
+    struct Case {
+        const char* name;
+        const char* kind;
+        void (*command)();
+        int ownSpecial;   // of the owner's own row afterwards; 0 none
+        QString lesson;   // class 1A's Monday 09:00 row afterwards
+    };
+    const QString withoutTutor = QStringLiteral("%1,%2,1,%3,45,5");
+    const QString withoutRoom = QStringLiteral("%1,%2,%3,1,45,5");
+    const Case cases[] = {
+        {"tutor, clear", "Tutor", &CEditingCommands::OnEditClear, 0, withoutTutor},
+        {"tutor, clear...", "Tutor", &CEditingCommands::OnClearPeriods, 0, withoutTutor},
+        {"tutor, break", "Tutor", &CEditingCommands::OnBreakPeriods, 2, withoutTutor},
+        {"tutor, unavailable", "Tutor", &CEditingCommands::OnUnavailablePeriods, 4, withoutTutor},
+        {"tutor, delete timetable", "Tutor", &CEditingCommands::OnDeleteTimetable, 0, withoutTutor},
+        {"room, clear", "Room", &CEditingCommands::OnEditClear, 0, withoutRoom},
+        {"room, lunch", "Room", &CEditingCommands::OnLunchPeriods, 3, withoutRoom},
+        {"room, delete timetable", "Room", &CEditingCommands::OnDeleteTimetable, 0, withoutRoom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAll();
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        fake.Clear();
+        CSkedraView* classView = OpenClass1A();
+        ASSERT_NE(classView, nullptr);
+        Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        const bool tutor = QLatin1String(c.kind) == QLatin1String("Tutor");
+        const char* ownerColumn = tutor ? "TutorID" : "RoomID";
+        const int owner = tutor ? smith : roomR1;
+        CSkedraView* view = Open(QString::fromLatin1(c.kind), tutor ? QStringLiteral("Smith") : QStringLiteral("R1"), owner);
+        ASSERT_NE(view, nullptr);
+        Select(view, Row(0), Col(0), Row(0), Col(0));
+        AnswerYes();
+        c.command();
+
+        const QString lesson = c.lesson.arg(maths).arg(class1A).arg(tutor ? roomR1 : smith);
+        EXPECT_EQ(ClassSlot(0, 0), lesson);
+        const QString own = SlotAt(ownerColumn, owner, kPeriods[0], kDays[0]);
+        EXPECT_EQ(own.isEmpty() ? 0 : own.section(QLatin1Char(','), 5).toInt(), c.ownSpecial) << own.toStdString();
+        EXPECT_EQ(classView->Grid()->GetItemText(Row(0), Col(0)),
+                  tutor ? QStringLiteral("\nMaths\nR1") : QStringLiteral("Smith\nMaths\n"));
+    }
+}
+
+TEST_F(EditingCommandsTest, ATimetableWithoutPeriodsOrDaysSaysWhyTheColumnCommandsCannotAct)
+{
+    struct Case {
+        const char* name;
+        QStringList days;
+        QStringList periods;
+    };
+    const Case cases[] = {
+        {"no periods", kDays, {}},
+        {"no days", {}, kPeriods},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseAll();
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ClassID = %1").arg(class1B));
+        ASSERT_GT(AddTimetable(QStringLiteral("Class"), QStringLiteral("1B"), class1B, c.days, c.periods), 0);
+        CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1B"), class1B);
+        ASSERT_NE(view, nullptr);
+        for (void (*command)() : {&CEditingCommands::OnLunchColumn, &CEditingCommands::OnSameSizeColumns,
+                                  &CEditingCommands::OnSameSizeRows}) {
+            fake.Clear();
+            view->Grid()->SetFocusCell(view->Grid()->GetRowCount() - 1, view->Grid()->GetColumnCount() - 1);
+            AnswerYes();
+            command();
+            EXPECT_TRUE(Questions().isEmpty());
+            EXPECT_EQ(fake.LastText(),
+                      QStringLiteral("This timetable has no days or no periods: there are no cells to change"));
+        }
+        EXPECT_EQ(SlotCount(), 0);
+    }
+}
+
+TEST_F(EditingCommandsTest, AFailedWriteIsToldAndTheWindowKeepsShowingWhatIsStored)
+{
+    struct Case {
+        const char* name;
+        const char* trigger;   // the refused change
+        void (*command)();
+        int column;            // the chosen cell's period
+    };
+    const Case cases[] = {
+        {"clear", "BEFORE DELETE ON QX_TT_SLOT_TB", &CEditingCommands::OnEditClear, 0},
+        {"break", "BEFORE UPDATE ON QX_TT_SLOT_TB", &CEditingCommands::OnBreakPeriods, 0},
+        {"lunch column", "BEFORE INSERT ON QX_TT_SLOT_TB", &CEditingCommands::OnLunchColumn, 1},
+        {"delete timetable", "BEFORE DELETE ON QX_TT_TIMETABLEVIEW_TB", &CEditingCommands::OnDeleteTimetable, 0},
+    };
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    const QString lesson = ClassSlot(0, 0);
+    const int titles = db.Count(QStringLiteral("QX_TT_XTITLE_TB"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        db.Exec(QStringLiteral("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                    .arg(QLatin1String(c.trigger)));
+        Select(view, Row(0), Col(c.column), Row(0), Col(c.column));
+        AnswerYes();
+        c.command();
+        db.Exec(QStringLiteral("DROP TRIGGER fail"));
+        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+        EXPECT_EQ(ClassSlot(0, 0), lesson);
+        EXPECT_EQ(SlotCount(), 1);
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")), titles);
+        EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+        for (int day : {0, 1})
+            EXPECT_EQ(Background(view, Row(day), Col(1)), kDefault) << day;
+        EXPECT_EQ(area->subWindowList().size(), 1);
+    }
 }
 
 TEST_F(EditingCommandsTest, TheFrameReachesEveryCommandByItsId)

@@ -336,3 +336,31 @@ TEST_F(ItemBarPlacementTest, ASubjectThatCannotBeRecordedIsReportedAndNotPlaced)
     EXPECT_EQ(texts[2], "Cannot Add this Subject");
     EXPECT_EQ(CellText(), "Bob Roy||");
 }
+
+TEST_F(ItemBarPlacementTest, AClassDoubleClickedIntoARoomCellKeepsTheLessonOfTheClassThere)
+{
+    Open("Lab", "Room", 2);
+    Place(bar->m_listClass, "Form 1");
+    ASSERT_EQ(Slots(QString("RoomID = 2 and ClassID = 2 and ") + kMondayNine), 1);
+    fake.Clear();
+    Place(bar->m_listClass, "Form 2");
+    EXPECT_EQ(fake.Texts(),
+              QStringList({"This cell holds the lesson of class Form 1: clear it before placing another class"}));
+    EXPECT_EQ(Slots(QString("ClassID = 2 and ") + kMondayNine), 1);
+    EXPECT_EQ(Slots("ClassID = 3"), 0);
+    EXPECT_EQ(CellText(), "||Form 1");
+}
+
+TEST_F(ItemBarPlacementTest, ASubjectTheDatabaseRefusesIsReportedWithTheEnginesText)
+{
+    Open("Form 1", "Class", 2);
+    Place(bar->m_listTutor, "Ann Lee");
+    db.Exec("CREATE TRIGGER fail BEFORE UPDATE OF SubjectID ON QX_TT_SLOT_TB BEGIN "
+            "SELECT RAISE(ABORT, 'refused by the test'); END");
+    fake.Clear();
+    Place(bar->m_listSubject, "Maths");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.LastText().contains("refused by the test")) << fake.LastText().toStdString();
+    EXPECT_EQ(Slots("SubjectID = 2"), 0);
+    EXPECT_EQ(CellText(), "Ann Lee||");
+}

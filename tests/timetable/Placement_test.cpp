@@ -75,6 +75,74 @@ TEST_F(PlacementTest, ClassTutorAndSubjectPlacedFromARoomTimetable)
     EXPECT_EQ(SlotCount(), 1);
 }
 
+TEST_F(PlacementTest, AClassPlacedByHandNeverTakesAnotherClasssLessonFromATutorOrRoomCell)
+{
+    struct Case {
+        const char* kind;
+        const char* name;
+        int owner;
+        const char* ownerColumn;
+    };
+    const Case cases[] = {
+        {"Room", "R1", roomR1, "RoomID"},
+        {"Tutor", "Smith", smith, "TutorID"},
+    };
+    const QString lesson = QStringLiteral("%1,%2,%3,%4,45,5").arg(maths).arg(class1A).arg(smith).arg(roomR1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CloseAll();
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+        db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, Duration, "
+                               "DOW, SpecialID) VALUES (%1, %2, %3, %4, '09:00', 45, 'Monday', 5)")
+                    .arg(maths)
+                    .arg(class1A)
+                    .arg(smith)
+                    .arg(roomR1));
+        fake.Clear();
+        CSkedraView* view = Open(QString::fromLatin1(c.kind), QString::fromLatin1(c.name), c.owner);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(CPlacement::PlaceClassKeepingLessons(QStringLiteral("1B"), Row(0), Col(0)));
+        EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral(
+                                    "This cell holds the lesson of class 1A: clear it before placing another class")});
+        EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[0], kDays[0]), lesson);
+        EXPECT_EQ(SlotCount(), 1);
+        // A free cell of the same window takes the class.
+        EXPECT_TRUE(CPlacement::PlaceClassKeepingLessons(QStringLiteral("1B"), Row(0), Col(1)));
+        EXPECT_EQ(SlotAt("ClassID", class1B, kPeriods[1], kDays[0]).section(QLatin1Char(','), 1, 1),
+                  QString::number(class1B));
+    }
+}
+
+TEST_F(PlacementTest, ADatabaseFailureOfAnyPlacementShowsTheEnginesText)
+{
+    struct Case {
+        const char* name;
+        const char* column;
+        bool (*place)();
+    };
+    const Case cases[] = {
+        {"subject", "SubjectID", [] { return CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(0), Col(0)); }},
+        {"room", "RoomID", [] { return CPlacement::PlaceRoom(QStringLiteral("R1"), Row(0), Col(0)); }},
+    };
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(0)));
+    const QString before = SlotAt("ClassID", class1A, kPeriods[0], kDays[0]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        db.Exec(QStringLiteral("CREATE TRIGGER fail BEFORE UPDATE OF %1 ON QX_TT_SLOT_TB BEGIN "
+                               "SELECT RAISE(ABORT, 'refused by the test'); END")
+                    .arg(QLatin1String(c.column)));
+        EXPECT_FALSE(c.place());
+        ASSERT_EQ(fake.Texts().size(), 1);
+        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+        EXPECT_TRUE(CPlacement::FailedInDatabase());
+        EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[0], kDays[0]), before);
+        db.Exec(QStringLiteral("DROP TRIGGER fail"));
+    }
+}
+
 TEST_F(PlacementTest, EveryClashIsRefusedWithCodeOneAndWritesNothing)
 {
     // Smith teaches 1A on Monday at 09:00; Jones's room R2 is booked by 1B at the same time.

@@ -121,7 +121,8 @@ TEST_F(TimetableClipboardTest, CutErasesTheBookingsAndPasteBooksThemAgain)
     // The clipboard stays as it was: the same cells paste again, and every tutor now clashes.
     Select(view, Row(0), Col(0), Row(0), Col(2));
     Press(view, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour")});
+    EXPECT_EQ(fake.Texts(), (QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour"),
+                                         QStringLiteral("These cells were not pasted: Monday 09:00, Monday 10:00, Monday 11:00")}));
     EXPECT_EQ(SlotCount(), 3);
 }
 
@@ -243,7 +244,8 @@ TEST_F(TimetableClipboardTest, ARefusedPlacementEndsThePasteAndKeepsTheCellsBefo
 
     Select(view, Row(1), Col(0), Row(1), Col(2));
     Press(view, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour")});
+    EXPECT_EQ(fake.Texts(), (QStringList{QStringLiteral("There is a clash in the allotment of this Tutor for the suggested hour"),
+                                         QStringLiteral("These cells were not pasted: Tuesday 10:00, Tuesday 11:00")}));
     EXPECT_EQ(ClassSlot(0, 1), Booking(art, jones, roomR2));
     EXPECT_EQ(ClassSlot(1, 1), QString());
     EXPECT_EQ(ClassSlot(2, 1), QString());   // the empty cell after the refusal is not marked
@@ -378,6 +380,93 @@ TEST_F(TimetableClipboardTest, TabOnTheLastCellHandsTheFocusToTheItemBar)
     app->m_pMdiArea = area.get();
 }
 
+TEST_F(TimetableClipboardTest, APastedCellGoesInWholeOrNotAtAllWhicheverPartFails)
+{
+    struct Case {
+        const char* name;
+        QString setup;     // a trigger that makes one write fail, or a booking that clashes
+        QString message;   // the text shown
+    };
+    const QString fail = QStringLiteral(" ON QX_TT_SLOT_TB WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    const QString roomClash = QStringLiteral("There is a clash in the allotment of this Room for the suggested hour");
+    const Case cases[] = {
+        {"the tutor's row is refused",
+         QStringLiteral("CREATE TRIGGER fail BEFORE INSERT") + fail.arg(QStringLiteral("NEW.DOW = 'Tuesday'")), {}},
+        {"the subject's write is refused",
+         QStringLiteral("CREATE TRIGGER fail BEFORE UPDATE OF SubjectID")
+             + fail.arg(QStringLiteral("NEW.DOW = 'Tuesday' AND NEW.SubjectID <> OLD.SubjectID")),
+         {}},
+        {"the room's write is refused",
+         QStringLiteral("CREATE TRIGGER fail BEFORE UPDATE OF RoomID")
+             + fail.arg(QStringLiteral("NEW.DOW = 'Tuesday' AND NEW.RoomID <> OLD.RoomID")),
+         {}},
+        {"the room's free row cannot go",
+         QStringLiteral("CREATE TRIGGER fail BEFORE DELETE") + fail.arg(QStringLiteral("OLD.DOW = 'Tuesday'")), {}},
+        {"the room clashes",
+         QStringLiteral("INSERT INTO QX_TT_SLOT_TB (ClassID, RoomID, StartTime, DOW, SpecialID) VALUES (%1, %2, "
+                        "'09:00', 'Tuesday', 5)")
+             .arg(class1B)
+             .arg(roomR1),
+         roomClash},
+    };
+    CSkedraView* tutorView = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    ASSERT_NE(tutorView, nullptr);
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Select(view, Row(0), Col(0), Row(0), Col(0));
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The room's own timetable holds a free row then, which the room's placement drops.
+        db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, Duration, "
+                               "DOW, SpecialID) VALUES (1, 1, 1, %1, '09:00', 45, 'Tuesday', 1)")
+                    .arg(roomR1));
+        db.Exec(c.setup);
+        const int rowsBefore = SlotCount();
+        fake.Clear();
+        Select(view, Row(1), Col(0), Row(1), Col(0));
+        Press(view, Qt::Key_V, Qt::ControlModifier);
+
+        EXPECT_EQ(ClassSlot(0, 1), QString());
+        EXPECT_EQ(SlotAt("TutorID", smith, kPeriods[0], kDays[1]), QString());
+        EXPECT_EQ(SlotAt("RoomID", roomR1, kPeriods[0], kDays[1]).section(QLatin1Char(','), 5), QStringLiteral("1"));
+        EXPECT_EQ(SlotCount(), rowsBefore);
+        EXPECT_EQ(Text(view, Row(1), Col(0)).trimmed(), QString());
+        EXPECT_EQ(Text(tutorView, Row(1), Col(0)).trimmed(), QString());
+        ASSERT_EQ(fake.Texts().size(), 1) << fake.Texts().join(QLatin1Char('|')).toStdString();
+        if (c.message.isEmpty())
+            EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+        else
+            EXPECT_EQ(fake.LastText(), c.message);
+        db.Exec(QStringLiteral("DROP TRIGGER IF EXISTS fail"));
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB WHERE DOW = 'Tuesday'"));
+    }
+    // With nothing in the way the same cell goes in whole.
+    Select(view, Row(1), Col(0), Row(1), Col(0));
+    Press(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ClassSlot(0, 1), Booking(maths, smith, roomR1));
+    EXPECT_EQ(Text(tutorView, Row(1), Col(0)), QStringLiteral("1A\nMaths\nR1"));
+}
+
+TEST_F(TimetableClipboardTest, APastedMarkThatCannotBeStoredIsNotShown)
+{
+    CSkedraView* view = OpenClass1A();
+    ASSERT_NE(view, nullptr);
+    Select(view, Row(0), Col(1), Row(0), Col(1));
+    CEditingCommands::OnLunchPeriods();
+    Press(view, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(Clipboard(), QStringLiteral("#00ff00#bkclr\t"));
+    db.Exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON QX_TT_SLOT_TB BEGIN "
+                           "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    fake.Clear();
+    Select(view, Row(1), Col(2), Row(1), Col(2));
+    Press(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+    EXPECT_EQ(ClassSlot(2, 1), QString());
+    EXPECT_EQ(view->Grid()->GetCell(Row(1), Col(2))->GetBackColor(), 0xFF000000u);
+}
+
 TEST_F(TimetableClipboardTest, EveryKindPastesItsLinesInItsOwnOrderInAMaximisedWindow)
 {
     struct Case {
@@ -389,7 +478,18 @@ TEST_F(TimetableClipboardTest, EveryKindPastesItsLinesInItsOwnOrderInAMaximisedW
         bool (*book)(int row, int column);
         QString text;
     };
+    // A tutor whose name holds the words of a class caption is still pasted as a tutor.
+    const QString captionName = QStringLiteral("Time Table For Class 9");
+    const int captionTutor = AddNamed("QX_TT_TUTOR_TB", captionName);
+    Teaches(captionTutor, art);
+    ASSERT_GT(AddTimetable(QStringLiteral("Tutor"), captionName, captionTutor), 0);
     const Case cases[] = {
+        {"Tutor", "Time Table For Class 9", captionTutor, "TutorID",
+         [](int r, int c) {
+             return CPlacement::PlaceClass(QStringLiteral("1B"), r, c) && CPlacement::PlaceSubject(QStringLiteral("Art"), r, c)
+                 && CPlacement::PlaceRoom(QStringLiteral("R1"), r, c);
+         },
+         QStringLiteral("1B\nArt\nR1")},
         {"Tutor", "Smith", smith, "TutorID",
          [](int r, int c) {
              return CPlacement::PlaceClass(QStringLiteral("1B"), r, c) && CPlacement::PlaceSubject(QStringLiteral("Maths"), r, c)
@@ -423,7 +523,9 @@ TEST_F(TimetableClipboardTest, EveryKindPastesItsLinesInItsOwnOrderInAMaximisedW
 
         Select(view, Row(0), Col(0), Row(0), Col(0));
         Press(view, Qt::Key_X, Qt::ControlModifier);
-        EXPECT_EQ(SlotCount(), 0) << c.kind;
+        // A tutor's or room's cut takes only its owner out: the class keeps its lesson.
+        EXPECT_EQ(SlotAt(c.ownerColumn, owner, kPeriods[0], kDays[0]), QString()) << c.kind;
+        EXPECT_EQ(SlotCount(), qstrcmp(c.ownerColumn, "ClassID") == 0 ? 0 : 1) << c.kind;
         Select(view, Row(1), Col(2), Row(1), Col(2));
         Press(view, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(SlotAt(c.ownerColumn, owner, kPeriods[2], kDays[1]), booked) << c.kind;

@@ -106,6 +106,20 @@ TEST_F(AutoFillRunTest, SubjectPassPlacesEntriesUntilTheEntriesOrTheCellsRunOut)
     }
 }
 
+TEST_F(AutoFillRunTest, AWriteTheDatabaseRefusesIsToldOnceAndEndsTheSubjectPass)
+{
+    ASSERT_NE(OpenClass(), nullptr);
+    db.Exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON QX_TT_SLOT_TB BEGIN "
+                           "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    Choose(CAutoFillRun::kFillFree, {"Art", "Maths"});
+    EXPECT_FALSE(run.AutoFillSubjects(Settings()));
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+    EXPECT_TRUE(run.m_arrFilledCells.isEmpty());
+    EXPECT_EQ(SlotCount(), 0);
+    EXPECT_TRUE(Cell(Row(0), Col(0)).trimmed().isEmpty());
+}
+
 TEST_F(AutoFillRunTest, EmptySubjectListLeavesNothingForTheOtherPasses)
 {
     ASSERT_NE(OpenClass(), nullptr);

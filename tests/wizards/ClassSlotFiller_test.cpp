@@ -63,6 +63,8 @@ TEST_F(ClassSlotFillerTest, TutorIsRefusedForTheSubjectBeforeTheClash)
         {"teaches and free", "Smith", false, 5, 0},
         {"teaches, booked in 1B", "Smith", true, 5, 1},
         {"teaches, a break in his own timetable", "Smith", true, 2, 1},
+        // What Remove Lunch Column leaves in his own timetable: placement takes him there too.
+        {"teaches, a free row in his own timetable", "Smith", true, 1, 0},
         {"does not teach Maths", "Jones", false, 5, 2},
         {"does not teach Maths and is booked", "Jones", true, 5, 2},
     };

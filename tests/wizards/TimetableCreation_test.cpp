@@ -138,6 +138,41 @@ TEST_F(TimetableCreation, NewWindowIsTitledAndHeadedFromTheGroups)
     EXPECT_EQ(grid->GetItemText(1, 2), " 10:00:AM - 11:30:AM");
 }
 
+TEST_F(TimetableCreation, ANewTutorsOrRoomsWindowShowsTheBookingsAlreadyStored)
+{
+    struct Case {
+        const char* kind;
+        const char* table;
+        const char* column;
+        QString text;   // of the booked cell
+    };
+    const Case cases[] = {
+        {"Room", "QX_TT_ROOM_TB", "RoomID", QStringLiteral("Ann Lee\nMaths\n10A")},
+        {"Tutor", "QX_TT_TUTOR_TB", "TutorID", QStringLiteral("10A\nMaths\nRoom 101")},
+    };
+    const int classId = AddOwner("QX_TT_CLASS_TB", QStringLiteral("10A"));
+    const int tutorId = AddOwner("QX_TT_TUTOR_TB", QStringLiteral("Ann Lee"));
+    const int roomId = AddOwner("QX_TT_ROOM_TB", QStringLiteral("Room 101"));
+    const int subjectId = AddOwner("QX_TT_SUBJECT_TB", QStringLiteral("Maths"));
+    db.Exec(QStringLiteral("INSERT INTO QX_TT_SLOT_TB (SubjectID, ClassID, TutorID, RoomID, StartTime, Duration, DOW, "
+                           "SpecialID) VALUES (%1, %2, %3, %4, ' 10:00:AM - 11:30:AM', 90, 'Tue', 5)")
+                .arg(subjectId)
+                .arg(classId)
+                .arg(tutorId)
+                .arg(roomId));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const bool room = QLatin1String(c.kind) == QLatin1String("Room");
+        Choose(c.kind, room ? roomId : tutorId, room ? QStringLiteral("Room 101") : QStringLiteral("Ann Lee"));
+        CTimetableCreation creation;
+        creation.CreateFromChoices();
+        CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Grid()->GetItemText(3, 2), c.text);
+        EXPECT_TRUE(view->Grid()->GetItemText(2, 2).isEmpty());
+    }
+}
+
 TEST_F(TimetableCreation, EmptyGroupsGiveATimetableWithoutRowsOrColumns)
 {
     dayGroup = AddDayGroup(QStringLiteral("None"), {});
