@@ -28,6 +28,12 @@ CREATE TABLE QX_TT_TIMETABLEVIEW_TB (
     TitleForeground INTEGER, ColHeadForeground INTEGER, RowHeadForeground INTEGER, PeriodForeground INTEGER,
     UnavailableBackground TEXT, UnavailableForeground TEXT);
 
+-- A timetable is found by its owner (its window, the current timetable, the department
+-- timetable): one index per owner column.
+CREATE INDEX QX_TT_VIEW_CLASS_IX ON QX_TT_TIMETABLEVIEW_TB (ClassID);
+CREATE INDEX QX_TT_VIEW_TUTOR_IX ON QX_TT_TIMETABLEVIEW_TB (TutorID);
+CREATE INDEX QX_TT_VIEW_ROOM_IX  ON QX_TT_TIMETABLEVIEW_TB (RoomID);
+
 CREATE TABLE QX_TT_XTITLE_TB (TimeTableViewID INTEGER, StartTime TEXT, Duration SMALLINT, Width SMALLINT DEFAULT 1065);
 CREATE TABLE QX_TT_YTITLE_TB (TimeTableViewID INTEGER, DOW TEXT, Height SMALLINT DEFAULT 795);
 -- Every placement reads its period's duration and every load its titles, by timetable; on
@@ -48,6 +54,11 @@ CREATE TABLE QX_TT_SLOT_TB (
 CREATE INDEX QX_TT_SLOT_CLASS_IX ON QX_TT_SLOT_TB (ClassID, StartTime, DOW);
 CREATE INDEX QX_TT_SLOT_TUTOR_IX ON QX_TT_SLOT_TB (TutorID, StartTime, DOW);
 CREATE INDEX QX_TT_SLOT_ROOM_IX  ON QX_TT_SLOT_TB (RoomID, StartTime, DOW);
+-- Auto-fill reads every booking at one time of the week.
+CREATE INDEX QX_TT_SLOT_TIME_IX  ON QX_TT_SLOT_TB (StartTime, DOW);
+-- The indexes are on IDs and titles only, never on a NOCASE name: a tool without the
+-- program's own NOCASE would take such an index for damaged. A file made before an index
+-- gets it as it is opened.
 
 CREATE TABLE QX_TT_SPECIAL_TB (ID INTEGER, Name TEXT COLLATE NOCASE);
 CREATE TABLE QX_TT_STYLE_TB (Name TEXT COLLATE NOCASE, UnavailableBackground TEXT, UnavailableForeground TEXT);

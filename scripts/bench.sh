@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (optimised, into build-bench/) and prints the figures of a small and
-# a large college as one table. The colleges are written on the first run and kept in
-# build-bench/colleges/. Extra arguments go to Google Benchmark (e.g. --benchmark_filter=).
+# Builds the benchmarks (optimised, into build-bench/) and prints the figures of a small, a
+# large and a huge college as one table. The colleges are written on the first run and kept
+# in build-bench/colleges/ (the huge one takes minutes). Extra arguments go to Google
+# Benchmark (e.g. --benchmark_filter=).
 #   SKEDRA_BENCH_REPETITIONS   repetitions of each figure, of which the median is shown (5)
+#   SKEDRA_BENCH_COLLEGES      the colleges measured (small,large,huge)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

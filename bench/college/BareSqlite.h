@@ -16,6 +16,7 @@ public:
     BareSqlite& operator=(const BareSqlite&) = delete;
 
     void Run(const QList<QByteArray>& statements);
+    sqlite3* Handle() const { return m_db; }
 
 private:
     sqlite3* m_db = nullptr;

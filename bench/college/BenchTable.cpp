@@ -12,11 +12,25 @@ const Row kRows[] = {
     {"bare_placement", "  the same statements straight on SQLite"},
     {"clash", "clash refusal"},
     {"open", "open a class timetable, to a painted grid"},
+    {"open_limit", "  its limit: one joined SELECT, a QTableWidget"},
     {"startup", "start-up to the idle main window"},
     {"repaint", "full repaint of an open timetable"},
     {"memory", "peak memory, ten timetables open"},
     {"autofill_room", "auto-fill of a whole class, grouped by room"},
     {"autofill_tutor", "  the same, grouped by tutor"},
+    {"department", "department timetable of every tutor"},
+};
+
+// A figure over the one it is measured against, per college: our layers' overhead.
+struct Overhead {
+    const char* measure;
+    const char* base;
+    const char* title;
+};
+
+const Overhead kOverheads[] = {
+    {"placement", "bare_placement", "  placement / bare SQLite (our layers' overhead)"},
+    {"open", "open_limit", "  open / its limit"},
 };
 
 double ToMicroseconds(double value, benchmark::TimeUnit unit)
@@ -67,7 +81,8 @@ void BenchTableReporter::PrintTable(std::FILE* out, const QStringList& colleges)
     QString header = QStringLiteral("%1").arg(QStringLiteral("measure"), -48);
     for (const QString& college : colleges)
         header += QStringLiteral("%1%2").arg(college + QStringLiteral(" college"), 14).arg(QStringLiteral("statements"), 12);
-    header += QStringLiteral("%1").arg(QStringLiteral("ratio"), 10);
+    for (const QString& college : colleges.mid(1))
+        header += QStringLiteral("%1").arg(college + QLatin1Char('/') + colleges.first(), 13);
     std::fprintf(out, "\n%s\n%s\n", qPrintable(header), qPrintable(QString(header.size(), QLatin1Char('-'))));
     for (const Row& row : kRows) {
         QString line = QStringLiteral("%1").arg(QLatin1String(row.title), -48);
@@ -83,23 +98,30 @@ void BenchTableReporter::PrintTable(std::FILE* out, const QStringList& colleges)
             line += QStringLiteral("%1%2").arg(Value(*it), 14).arg(statements, 12);
             magnitudes << Magnitude(*it);
         }
-        if (magnitudes.size() >= 2 && magnitudes.first() > 0 && magnitudes.last() > 0)
-            line += QStringLiteral("%1").arg(QStringLiteral("%1x").arg(magnitudes.last() / magnitudes.first(), 0, 'f', 2), 10);
+        for (qsizetype i = 1; i < magnitudes.size(); ++i) {
+            const bool both = magnitudes.first() > 0 && magnitudes.at(i) > 0;
+            line += QStringLiteral("%1").arg(both ? QStringLiteral("%1x").arg(magnitudes.at(i) / magnitudes.first(), 0, 'f', 2)
+                                                  : QStringLiteral("-"),
+                                             13);
+        }
         std::fprintf(out, "%s\n", qPrintable(line));
     }
-    // Our layers' overhead: the placement against its own statements on bare SQLite.
-    QString line = QStringLiteral("%1").arg(QStringLiteral("  placement / bare SQLite (our layers' overhead)"), -48);
-    for (const QString& college : colleges) {
-        const auto ours = m_figures.find(QStringLiteral("placement/") + college);
-        const auto bare = m_figures.find(QStringLiteral("bare_placement/") + college);
-        const bool both = ours != m_figures.end() && bare != m_figures.end() && bare->microseconds > 0;
-        line += QStringLiteral("%1%2").arg(both ? QStringLiteral("%1x").arg(ours->microseconds / bare->microseconds, 0, 'f', 2)
-                                                : QStringLiteral("-"),
-                                           14)
-                    .arg(QString(), 12);
+    for (const Overhead& overhead : kOverheads) {
+        QString line = QStringLiteral("%1").arg(QLatin1String(overhead.title), -48);
+        for (const QString& college : colleges) {
+            const auto ours = m_figures.find(QStringLiteral("%1/%2").arg(QLatin1String(overhead.measure), college));
+            const auto base = m_figures.find(QStringLiteral("%1/%2").arg(QLatin1String(overhead.base), college));
+            const bool both = ours != m_figures.end() && base != m_figures.end() && base->microseconds > 0;
+            line += QStringLiteral("%1%2")
+                        .arg(both ? QStringLiteral("%1x").arg(ours->microseconds / base->microseconds, 0, 'f', 2)
+                                  : QStringLiteral("-"),
+                             14)
+                        .arg(QString(), 12);
+        }
+        std::fprintf(out, "%s\n", qPrintable(line));
     }
     std::fprintf(out,
-                 "%s\n\nratio: large college over small college; the placement and the clash test should stay flat.\n"
-                 "Each figure is the median of its repetitions; statements are those one run of it sent.\n",
-                 qPrintable(line));
+                 "\nratios: each college over the small one; the placement, the clash test and the open should stay\n"
+                 "flat (<= 1.2), the open within 2x its limit. Each figure is the median of its repetitions;\n"
+                 "statements are those one run of it sent.\n");
 }

@@ -1,15 +1,18 @@
-// The figures of a small and a large college, printed as one table: each a median with the
-// number of statements it ran, the ratio between the colleges, and for the placement the
-// ratio to the same statements run straight on SQLite.
+// The figures of a small, a large and a huge college, printed as one table: each a median
+// with the number of statements it ran, the ratio of each college to the small one, for the
+// placement the ratio to the same statements run straight on SQLite and for the open the
+// ratio to its limit (one joined SELECT filling a stock QTableWidget).
 #include "BareSqlite.h"
 #include "BenchTable.h"
 #include "BenchWorld.h"
 #include "CollegeGenerator.h"
 #include "DialogGuard.h"
+#include "StockTimetable.h"
 #include "WholeClassFill.h"
 #include "app/Startup.h"
 #include "data/AdoRecordset.h"
 #include "data/ProfileStore.h"
+#include "timetable/DepartmentTimetable.h"
 #include "timetable/Placement.h"
 #include "timetable/TimetableGrid.h"
 #include "wizards/AutoFillRun.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTableWidget>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -24,6 +28,7 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -234,6 +239,26 @@ void RegisterWorld(const Size& size, BenchWorld& world, const PlacementCell& cel
         statements.Report(state);
     });
 
+    Register("open_limit", size, [&world, size](benchmark::State& state) {
+        BareSqlite bare(world.DatabasePath());
+        int cls = 1 % size.classes;
+        for (auto _ : state) {
+            auto table = std::make_unique<QTableWidget>();
+            table->resize(1400, 1000);
+            const int booked = FillStockTimetable(bare, cls + 2, *table);
+            benchmark::DoNotOptimize(table->grab());
+            state.PauseTiming();
+            table.reset();
+            cls = (cls + 1) % size.classes;
+            state.ResumeTiming();
+            if (booked == 0) {
+                state.SkipWithError("the stock table showed no booking");
+                break;
+            }
+        }
+        state.counters["statements"] = 1;
+    });
+
     Register("repaint", size, [&world](benchmark::State& state) {
         CTimetableGrid* grid = world.OpenClass(0);
         if (!grid) {
@@ -260,6 +285,30 @@ void RegisterWorld(const Size& size, BenchWorld& world, const PlacementCell& cel
             world.CloseWindows();
             state.ResumeTiming();
         }
+    })->Iterations(1);
+}
+
+// Every booking of the college in one report window: the work grows with the bookings.
+void RegisterDepartment(const Size& size, BenchWorld& world)
+{
+    DepartmentReportRequest request{QStringLiteral("Whole College"), {}};
+    for (int t = 0; t < size.tutors; ++t)
+        request.m_arrTutors << Plan::TutorName(t);
+    Register("department", size, [&world, request](benchmark::State& state) {
+        StatementCounter statements;
+        for (auto _ : state) {
+            statements.Start();
+            const auto outcome = CDepartmentTimetable::OpenDepartmentTimetable(request);
+            statements.Stop();
+            state.PauseTiming();
+            world.CloseWindows();
+            state.ResumeTiming();
+            if (outcome != CDepartmentTimetable::Outcome::Built) {
+                state.SkipWithError("the department timetable was not built");
+                break;
+            }
+        }
+        statements.Report(state);
     })->Iterations(1);
 }
 
@@ -295,6 +344,7 @@ void RunCollege(const Size& size, const QString& cacheFolder, BenchTableReporter
     }
     RegisterWorld(size, world, *cell);
     RegisterAutoFill(size, world);
+    RegisterDepartment(size, world);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::ClearRegisteredBenchmarks();
     if (!world.services.shown.isEmpty())
@@ -302,6 +352,23 @@ void RunCollege(const Size& size, const QString& cacheFolder, BenchTableReporter
 }
 
 }  // namespace
+
+// The colleges measured: SKEDRA_BENCH_COLLEGES names them ("small,large" for a short run),
+// else all three.
+std::vector<Size> ChosenColleges()
+{
+    const QString chosen = qEnvironmentVariable("SKEDRA_BENCH_COLLEGES", QStringLiteral("small,large,huge"));
+    std::vector<Size> sizes;
+    for (const QString& name : chosen.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const Size* size = SizeNamed(name.trimmed().toLatin1().constData());
+        if (!size) {
+            std::fprintf(stderr, "no college is called %s\n", qPrintable(name));
+            std::exit(2);
+        }
+        sizes.push_back(*size);
+    }
+    return sizes;
+}
 
 int main(int argc, char** argv)
 {
@@ -313,9 +380,12 @@ int main(int argc, char** argv)
                                                      QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath()
                                                          + QStringLiteral("/colleges"));
     BenchTableReporter reporter;
-    for (const Size& size : {kSmall, kLarge})
+    QStringList names;
+    for (const Size& size : ChosenColleges()) {
         RunCollege(size, cacheFolder, reporter);
-    reporter.PrintTable(stdout, {kSmall.name, kLarge.name});
+        names << QLatin1String(size.name);
+    }
+    reporter.PrintTable(stdout, names);
     benchmark::Shutdown();
     return std::max(DialogGuard::ExitCode(), reporter.ExitCode());
 }

@@ -181,6 +181,14 @@ QString Write(World& world, const Plan& plan)
 
 }  // namespace
 
+const Size* SizeNamed(const char* name)
+{
+    for (const Size* size : {&kSmall, &kLarge, &kHuge})
+        if (qstrcmp(size->name, name) == 0)
+            return size;
+    return nullptr;
+}
+
 Plan::Plan(const Size& size, unsigned seed) : m_size(size)
 {
     std::mt19937 random(seed);

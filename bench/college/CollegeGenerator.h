@@ -18,6 +18,11 @@ struct Size {
 
 inline constexpr Size kSmall{"small", 10, 15, 8, 6, 6, 10};
 inline constexpr Size kLarge{"large", 80, 120, 60, 40, 6, 10};
+// The size where the work that should stay flat shows whether it grows with the college:
+// 1,300 timetables and 28,800 bookings.
+inline constexpr Size kHuge{"huge", 400, 600, 300, 200, 6, 12};
+// The colleges by name ("small", "large", "huge"); null for another name.
+const Size* SizeNamed(const char* name);
 
 // Who is booked where: at each time no tutor and no room is booked twice, and every tutor
 // teaches the subject he or she is given (each tutor teaches 3 subjects).

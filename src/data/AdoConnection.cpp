@@ -2,6 +2,7 @@
 
 #include "data/ConnectionRules.h"
 #include "data/DbError.h"
+#include "data/SchemaIndexes.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -73,6 +74,8 @@ long CAdoConnection::Open(const QString& connectionString, const QString& /*user
         ConnectionRules::Install(db);
         // A rollback journal keeps a copy of the closed file whole; no WAL side files.
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        // Before the busy timeout: a file another program is writing opens without waiting.
+        SchemaIndexes::Ensure(db);
         sqlite3_busy_timeout(db, 2000);
     } catch (...) {
         sqlite3_close_v2(db);

@@ -1,5 +1,6 @@
 #include "timetable/DepartmentReportDlg.h"
 
+#include "app/DatabaseFileWaitCursor.h"
 #include "app/SkedraApp.h"
 #include "data/DbError.h"
 #include "data/Setting.h"
@@ -123,8 +124,11 @@ void CDepartmentReportDlg::OnOK()
         TimetableMessage::Show(QStringLiteral("Select at least one Tutor"));
         return;
     }
-    if (CDepartmentTimetable::OpenDepartmentTimetable(request) == CDepartmentTimetable::Outcome::Built)
-        SetDefaultDepartmentName(request.m_strDepartment);
+    {
+        const CDatabaseFileWaitCursor wait;   // every tutor of a large college takes a while
+        if (CDepartmentTimetable::OpenDepartmentTimetable(request) == CDepartmentTimetable::Outcome::Built)
+            SetDefaultDepartmentName(request.m_strDepartment);
+    }
     accept();
 }
 

@@ -155,6 +155,7 @@ QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const D
     const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
     CGridCtrl& grid = *view.Grid();
     CNameCache names;
+    names.Preload(collected.bookings);
     for (const CTimetableSlot& slot : collected.bookings) {
         const int row = CTimetableLoader::FindRowByTitle(slot.DOW, days);
         const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);

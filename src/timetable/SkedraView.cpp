@@ -60,15 +60,7 @@ HeadStyle ElementHeadStyle(int element)
     return {style.m_strFont, style.m_nSize, style.m_crColor};
 }
 
-// The stored period font of the current timetable; none when it has no row.
-struct PeriodStyle {
-    bool found = false;
-    QString font;
-    int size = 0;
-    COLORREF colour = 0;
-};
-
-PeriodStyle ReadPeriodStyle()
+TimetablePeriodStyle ReadPeriodStyle()
 {
     CAdoRecordset rs;
     rs.Open("SELECT PeriodFont, PeriodFontSize, PeriodForeground FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d",
@@ -221,7 +213,7 @@ void CSkedraView::FillTimetableHeader(const TimetableTitles& titles)
 void CSkedraView::WriteCell(int row, int column, const CellItem& item)
 {
     const QString text = CellText::Compose(item, m_settings.ViewBy);
-    const PeriodStyle style = ReadPeriodStyle();
+    const TimetablePeriodStyle style = PeriodStyleOfCells();
     GridItem cell;
     cell.row = row;
     cell.col = column;
@@ -236,6 +228,21 @@ void CSkedraView::WriteCell(int row, int column, const CellItem& item)
     }
     m_pGrid->SetItem(&cell);
     m_pGrid->AutoSize();
+}
+
+CSkedraView::CellFill::~CellFill()
+{
+    if (--m_view.m_nFillDepth == 0)
+        m_view.m_fillStyle.reset();
+}
+
+TimetablePeriodStyle CSkedraView::PeriodStyleOfCells()
+{
+    if (m_nFillDepth == 0)
+        return ReadPeriodStyle();
+    if (!m_fillStyle)
+        m_fillStyle = ReadPeriodStyle();
+    return *m_fillStyle;
 }
 
 void CSkedraView::SetFocusCellItem(const CellItem& item)

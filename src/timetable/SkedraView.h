@@ -11,10 +11,20 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class CGridCellBase;
 class CSkedraDoc;
 class CTimetableGrid;
 class QMenu;
+
+// The stored period font of the current timetable; none found when it has no row.
+struct TimetablePeriodStyle {
+    bool found = false;
+    QString font;
+    int size = 0;
+    COLORREF colour = 0;
+};
 
 class CSkedraView : public QWidget {
     Q_OBJECT
@@ -35,6 +45,18 @@ public:
     void ShowCollegeName(const QString& college);
     void SetFocusCellItem(const CellItem& item);
     void SetCellItem(int row, int column, const CellItem& item);
+    // While one lasts, the cells written share one read of the stored period style (a load
+    // writes every booking); outside one, each cell reads it as stored.
+    class CellFill {
+    public:
+        explicit CellFill(CSkedraView& view) : m_view(view) { ++m_view.m_nFillDepth; }
+        ~CellFill();
+        CellFill(const CellFill&) = delete;
+        CellFill& operator=(const CellFill&) = delete;
+
+    private:
+        CSkedraView& m_view;
+    };
     void SetViewSettings(const TimetableViewSettings& settings) { m_settings = settings; }
     TimetableViewSettings GetViewSettings() const { return m_settings; }
     void UpdateItemBar();
@@ -93,6 +115,9 @@ protected:
 private:
     QString CellLine(int row, int column, int line);
     void WriteCell(int row, int column, const CellItem& item);
+    TimetablePeriodStyle PeriodStyleOfCells();
 
     CSkedraDoc* m_pDocument;
+    int m_nFillDepth = 0;
+    std::optional<TimetablePeriodStyle> m_fillStyle;   // read once in a fill
 };

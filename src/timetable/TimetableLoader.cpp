@@ -66,6 +66,7 @@ void ApplyStoredSizes(CSkedraView& view, int timetableId, int days, int periods)
 void ShowSlots(const QList<CTimetableSlot>& bookings, const QString& kind, int days, int periods)
 {
     CNameCache names;
+    names.Preload(bookings);
     for (const CTimetableSlot& slot : bookings) {
         const int row = CTimetableLoader::FindRowByTitle(slot.DOW, days);
         const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);
@@ -121,6 +122,7 @@ bool CTimetableLoader::OpenTimetable(const QString& name, const QString& kind, i
         const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
         {
             CGridSizingBatch sizing(view->Grid());
+            const CSkedraView::CellFill fill(*view);
             ShowSlots(bookings, kind, days, periods);
         }
         ApplyStoredSizes(*view, timetableId, days, periods);

@@ -31,13 +31,24 @@ bool CAutoFillLookups::CurrentTimetableIsClass()
 
 int CAutoFillLookups::IdByName(const SlotDimension& dimension, const QString& name)
 {
-    const auto key = std::pair(QString::fromLatin1(dimension.table), name);
-    if (const auto known = m_ids.find(key); known != m_ids.end())
-        return known->second;
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM %s WHERE Name = '%s'", dimension.table, QuoteSqlString(name));
-    const int id = rs.IsEOF() ? -1 : rs.GetInt(QStringLiteral("ID"));
-    return m_ids[key] = id > 1 ? id : -1;
+    // The whole table in one read rather than a scan per offered name. A name matches as
+    // the column's NOCASE compares (case-folded), and the first row in ID order wins, as
+    // a scan finds it.
+    const QString table = QString::fromLatin1(dimension.table);
+    auto ids = m_ids.find(table);
+    if (ids == m_ids.end()) {
+        QHash<QString, int> byName;
+        CAdoRecordset rs;
+        rs.Open("SELECT ID, Name FROM %s ORDER BY ID", dimension.table);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString folded = rs.GetString(QStringLiteral("Name")).toCaseFolded();
+            if (!rs.GetField(QStringLiteral("Name")).isNull() && !byName.contains(folded))
+                byName.insert(folded, rs.GetInt(QStringLiteral("ID")));
+        }
+        ids = m_ids.emplace(table, std::move(byName)).first;
+    }
+    const int id = ids->second.value(name.toCaseFolded(), -1);
+    return id > 1 ? id : -1;
 }
 
 bool CAutoFillLookups::TutorTeachesSubject(int subjectId, int tutorId)

@@ -4,6 +4,7 @@
 // no clash test reads, and the one fact about them that a writer reads (whether the class
 // has a row at a time) is kept up to date by ClassSlotInserted. A writer called on its
 // own takes a fresh one, so it never sees an earlier state.
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -51,7 +52,7 @@ private:
     int m_nTimetableId = 0;
     std::optional<std::optional<int>> m_classId;
     std::optional<bool> m_isClass;
-    std::map<std::pair<QString, QString>, int> m_ids;     // (table, name)
+    std::map<QString, QHash<QString, int>> m_ids;         // table: case-folded name to ID
     std::optional<QSet<std::pair<int, int>>> m_taught;    // (tutor, subject)
     std::map<SlotTime, Bookings> m_bookings;
     std::map<std::pair<int, QString>, int> m_durations;   // (timetable, period)

@@ -9,6 +9,9 @@
 #include "timetable/TimetableWindows.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -148,6 +151,24 @@ TEST_F(DepartmentReportDlgTest, OkBuildsTheTimetableAndRemembersTheName)
     EXPECT_EQ(CDepartmentReportDlg::GetDefaultDepartmentName(), QStringLiteral("Sales"));
     auto next = Show();
     EXPECT_EQ(next->m_editDepartment->text(), QStringLiteral("Sales"));
+}
+
+TEST_F(DepartmentReportDlgTest, TheBuildRunsUnderTheWaitCursorThatGoesWithIt)
+{
+    std::optional<Qt::CursorShape> duringBuild;
+    const QObject watch;   // the watch ends with the test
+    QObject::connect(area.get(), &QMdiArea::subWindowActivated, &watch, [&duringBuild] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        duringBuild = cursor ? cursor->shape() : Qt::ArrowCursor;
+    });
+    auto dialog = Show();
+    dialog->m_editDepartment->clear();
+    Type(dialog->m_editDepartment, QStringLiteral("Sales"));
+    Toggle(dialog->m_listTutors, 0);
+    Click(OkButton(*dialog));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_EQ(duringBuild, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(DepartmentReportDlgTest, ARefusedBuildClosesTheDialogWithoutRememberingTheName)

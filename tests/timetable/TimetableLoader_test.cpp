@@ -2,7 +2,9 @@
 // refusals, the row lookups and the Open Time Table dialog.
 #include "TimetableWorld.h"
 
+#include "controls/grid/GridCellBase.h"
 #include "controls/widgets/ListCtrlEx.h"
+#include "data/AdoRecordset.h"
 #include "timetable/OpenTimeTableDlg.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableLoader.h"
@@ -54,6 +56,51 @@ TEST_F(TimetableLoaderTest, BookingsGoToTheCellsOfTheirTitles)
     EXPECT_EQ(app->m_nTimetableId, classTt);
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
     EXPECT_EQ(SlotCount(), 4);   // the loader writes nothing
+}
+
+TEST_F(TimetableLoaderTest, AFullTimetableReadsItsNamesAndPeriodStyleOnceForAllItsCells)
+{
+    const auto statementsToOpen = [this] {
+        const long long before = CAdoRecordset::StatementCount();
+        EXPECT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+        return CAdoRecordset::StatementCount() - before;
+    };
+    AddSlot(maths, class1A, smith, roomR1, kPeriods[0], kDays[0], 5);
+    const long long oneCell = statementsToOpen();
+    CloseAll();
+    // Every other cell with a tutor and a room of its own.
+    for (int day = 0; day < kDays.size(); ++day) {
+        for (int period = day == 0 ? 1 : 0; period < kPeriods.size(); ++period) {
+            const QString cell = QStringLiteral("%1%2").arg(QChar(u'A' + day)).arg(period);
+            AddSlot(art, class1A, AddNamed("QX_TT_TUTOR_TB", QStringLiteral("Tutor ") + cell),
+                    AddNamed("QX_TT_ROOM_TB", QStringLiteral("R") + cell), kPeriods[period], kDays[day], 5);
+        }
+    }
+    EXPECT_EQ(statementsToOpen(), oneCell);
+    const CGridCtrl& grid = *CTimetableWindows::GetActiveTimetableView()->Grid();
+    EXPECT_EQ(grid.GetItemText(Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(grid.GetItemText(Row(1), Col(2)), QStringLiteral("Tutor B2\nArt\nRB2"));
+    for (int day = 0; day < kDays.size(); ++day) {
+        for (int period = 0; period < kPeriods.size(); ++period) {
+            const CGridCellBase* cell = grid.GetCell(Row(day), Col(period));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->GetFont()->lfFaceName, QStringLiteral("Arial"));
+            EXPECT_EQ(cell->GetFont()->lfHeight, 14);
+            EXPECT_EQ(cell->GetTextColor(), 255u);
+        }
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+TEST_F(TimetableLoaderTest, ABookingOfAMissingRowStillReportsItAndTheOthersShow)
+{
+    AddSlot(maths, class1A, smith, roomR1, kPeriods[0], kDays[0], 5);
+    AddSlot(art, class1A, 99, roomR2, kPeriods[1], kDays[0], 5);   // tutor 99 has no row
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(1)), QStringLiteral("\nArt\nR2"));
+    EXPECT_EQ(fake.messages.size(), 1);
 }
 
 TEST_F(TimetableLoaderTest, StoredSizesApplyToEveryRowAndColumnButTheTitleOnes)
