@@ -17,6 +17,7 @@ const Row kRows[] = {
     {"memory", "peak memory, ten timetables open"},
     {"autofill_room", "auto-fill of a whole class, grouped by room"},
     {"autofill_tutor", "  the same, grouped by tutor"},
+    {"settings_save", "save of the settings sheet, padded profile"},
 };
 
 double ToMicroseconds(double value, benchmark::TimeUnit unit)

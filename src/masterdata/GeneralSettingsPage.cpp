@@ -5,6 +5,7 @@
 #include "app/DatabaseFileWaitCursor.h"
 #include "app/DialogFolders.h"
 #include "app/FolderBrowser.h"
+#include "app/NameCheck.h"
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
 #include "data/DbError.h"
@@ -167,10 +168,15 @@ bool CGeneralSettingsPage::OnSetActive()
 bool CGeneralSettingsPage::OnApply()
 {
     return DefaultSettingsPages::Guard(this, [this] {
+        const QString college = NameForm(m_editCollegeName->text().trimmed());
+        if (HasControlChar(college)) {
+            Platform::Message(ControlCharMessage(), Platform::Icon::None, Platform::Buttons::Ok, this);
+            m_editCollegeName->setFocus();
+            return false;
+        }
         if (!DefaultSettingsPages::StoreSettings(this))
             return false;
         CSkedraApp& app = CSkedraApp::Get();
-        const QString college = m_editCollegeName->text().trimmed();
         if (college != app.StoredCollegeName()) {
             app.SetCollegeName(college);
             CTimetableWindows::ShowCollegeName();

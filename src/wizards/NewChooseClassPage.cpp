@@ -148,7 +148,7 @@ QString CNewChooseClassPage::NameLookup(const QString& name) const
 
 bool CNewChooseClassPage::CheckOwner()
 {
-    QString name = m_bCreateNew ? m_editNewName->text() : m_comboItem->currentText();
+    QString name = m_bCreateNew ? NameForm(m_editNewName->text()) : m_comboItem->currentText();
     if (m_bCreateNew && !CreateOwner(name))
         return false;
     const int id = GetItemId(NameLookup(name));

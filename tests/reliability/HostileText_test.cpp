@@ -56,6 +56,11 @@ const QList<Hostile>& HostileTexts()
         {"10,000 characters", LongText()},
         {"right-to-left and combining marks", QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD Cafe\u0301 \u202Eevil")},
         {"markup", QStringLiteral("<b>&amp;</b>")},
+        {"DEL", QStringLiteral("Room") + QChar(0x7F) + "A"},
+        {"C1 next line", QStringLiteral("Room") + QChar(0x85) + "A"},
+        {"line separator", QStringLiteral("Room") + QChar(0x2028) + "A"},
+        {"paragraph separator", QStringLiteral("Room") + QChar(0x2029) + "A"},
+        {"lone surrogate", QStringLiteral("Room ") + QChar(0xD83C) + "A"},
     };
     return texts;
 }
@@ -77,9 +82,11 @@ struct Outcome {
     QStringList refusals;
 };
 
-// A box that stores a name refuses one holding a control character, with its own message.
+// A box that stores a name refuses one holding a control character, with its own message,
+// and stores the others in their composed form.
 Outcome NameOutcome(const QString& typed, QString expected, QStringList refusals = {})
 {
+    expected = NameForm(expected);
     if (HasControlChar(typed))
         expected.clear();
     refusals << ControlCharMessage();
@@ -337,6 +344,20 @@ void HostileText::BackupFolder(const QList<Hostile>& texts)
 }  // namespace
 
 TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(HostileTexts()); }
+
+// An accent typed combining names the class already stored with the precomposed accent.
+TEST_F(HostileText, AComposedAndACombiningAccentAreOneName)
+{
+    db.Exec(QString::fromUtf8("insert into QX_TT_CLASS_TB (Name) values ('Caf\xC3\xA9')"));
+    CItemBar bar;
+    bar.ReloadAllLists();
+    const int before = bar.m_listClass->count();
+    bar.m_editClass->setText(QStringLiteral("Cafe") + QChar(0x0301));
+    Enter(bar.m_editClass);
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(bar.m_listClass->count(), before);
+    EXPECT_EQ(db.Scalar("select count(*) from QX_TT_CLASS_TB").toInt(), 2);
+}
 TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(HostileTexts()); }
 TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(HostileTexts()); }
 TEST_F(HostileText, AddAndEditNameDialog) { NameDialog(HostileTexts()); }
