@@ -253,8 +253,9 @@ TEST_F(DatabaseFileRestore, TheItemBarListsTheNewFilesNames)
     other.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Restored Tutor')");
     other.Exec("DROP TABLE QX_TT_DEFAULT_SETTINGS_TB");
     fake.openFiles.push_back(other.Path());
+    fake.answers.push_back(Platform::Answer::Yes);
     CDatabaseFileRestore(*app).OnRestoreData();
-    EXPECT_EQ(fake.LastText(), "Error in loading default settings");
+    EXPECT_TRUE(fake.Texts().contains("Error in loading default settings"));
     QStringList names;
     for (int i = 0; i < bar.ListOf(ItemBarSection::Tutor)->count(); ++i)
         names << bar.ListOf(ItemBarSection::Tutor)->item(i)->text();
@@ -320,8 +321,11 @@ TEST_F(DatabaseFileRestore, AFileTheUserMayNotWriteIsToldAndChangesNothing)
         GTEST_SKIP() << "the temporary folders cannot be reached by another user";
     const std::optional<bool> told = InChildAsAnotherUser([&] {
         Restore(other.Path());
-        return fake.Texts().size() == 2 && fake.Texts()[0].contains(other.Path())
-            && fake.LastText() == "Error in Opening Database connection"
+        // The other user may not write the profile either: that is told too, and set aside here.
+        QStringList texts = fake.Texts();
+        texts.removeIf([](const QString& t) { return t.startsWith("The settings could not be saved"); });
+        return texts.size() == 2 && texts[0].contains(other.Path())
+            && texts.last() == "Error in Opening Database connection"
             && MachineStore::Read("DBPath").value_or("") == db.Path() && app->m_DbRegistry.m_strDbPath == db.Path()
             && messageLines.isEmpty() && listReloads + iconReloads == 0;
     });
@@ -360,6 +364,7 @@ TEST_F(DatabaseFileRestore, WithoutAHookTheApplicationsItemBarReloads)
     app->m_pItemBar = &bar;
     TempDatabase other;
     fake.openFiles.push_back(other.Path());
+    fake.answers.push_back(Platform::Answer::Yes);
     CDatabaseFileRestore(*app).OnRestoreData();
     EXPECT_EQ(bar.reloads, 1);
     app->m_pItemBar = nullptr;

@@ -165,6 +165,8 @@ TEST_F(DeleteOldDataCommandTest, OkEmptiesTheIconList)
 // A failed run leaves the open timetable window and the icon list showing what is stored.
 TEST_F(DeleteOldDataCommandTest, AFailedRunKeepsTheOpenWindowsAndTheIconList)
 {
+    db.Exec(QStringLiteral("insert into QX_TT_SLOT_TB (ClassID, TutorID, SubjectID, RoomID, StartTime, DOW, "
+                           "SpecialID) values (2, 2, 1, 2, '9:00', 'Monday', 5)"));
     QPointer<CSkedraView> view = Open("Form 1", "Class", 2);
     ASSERT_TRUE(view);
     CTimeTableListCtrl* icons = frame->m_wndMDIClient->TimetableList();

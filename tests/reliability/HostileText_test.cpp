@@ -56,6 +56,15 @@ const QList<Hostile>& HostileTexts()
         {"10,000 characters", LongText()},
         {"right-to-left and combining marks", QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD Cafe\u0301 \u202Eevil")},
         {"markup", QStringLiteral("<b>&amp;</b>")},
+    };
+    return texts;
+}
+
+// What a name may never hold, besides: the controls beyond ASCII's and half a surrogate pair
+// (a folder's path, decoded from bytes, cannot hold the last).
+const QList<Hostile>& NameTexts()
+{
+    static const QList<Hostile> texts = HostileTexts() + QList<Hostile>{
         {"DEL", QStringLiteral("Room") + QChar(0x7F) + "A"},
         {"C1 next line", QStringLiteral("Room") + QChar(0x85) + "A"},
         {"line separator", QStringLiteral("Room") + QChar(0x2028) + "A"},
@@ -343,7 +352,7 @@ void HostileText::BackupFolder(const QList<Hostile>& texts)
 
 }  // namespace
 
-TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(HostileTexts()); }
+TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(NameTexts()); }
 
 // An accent typed combining names the class already stored with the precomposed accent.
 TEST_F(HostileText, AComposedAndACombiningAccentAreOneName)
@@ -356,11 +365,11 @@ TEST_F(HostileText, AComposedAndACombiningAccentAreOneName)
     Enter(bar.m_editClass);
     EXPECT_EQ(fake.messages.size(), 1);
     EXPECT_EQ(bar.m_listClass->count(), before);
-    EXPECT_EQ(db.Scalar("select count(*) from QX_TT_CLASS_TB").toInt(), 2);
+    EXPECT_EQ(db.Count("QX_TT_CLASS_TB where Name like 'Caf%'"), 1);
 }
-TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(HostileTexts()); }
-TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(HostileTexts()); }
-TEST_F(HostileText, AddAndEditNameDialog) { NameDialog(HostileTexts()); }
-TEST_F(HostileText, AddTutorDialog) { TutorDialog(HostileTexts()); }
+TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(NameTexts()); }
+TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(NameTexts()); }
+TEST_F(HostileText, AddAndEditNameDialog) { NameDialog(NameTexts()); }
+TEST_F(HostileText, AddTutorDialog) { TutorDialog(NameTexts()); }
 TEST_F(HostileText, BackupFolderOfTheGeneralSettings) { BackupFolder(HostileTexts()); }
 

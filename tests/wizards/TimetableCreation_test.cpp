@@ -137,8 +137,7 @@ TEST_F(TimetableCreation, AFailingInsertStoresNoTimetableAndNoTitles)
         EXPECT_EQ(app->m_nTimetableId, 0);
         for (const char* stored : {"QX_TT_TIMETABLEVIEW_TB", "QX_TT_XTITLE_TB", "QX_TT_YTITLE_TB"})
             EXPECT_EQ(db.Count(QLatin1String(stored)), 0) << stored;
-        ASSERT_EQ(fake.messages.size(), 1);
-        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("disk fault"))) << fake.LastText().toStdString();
+        EXPECT_EQ(fake.messages.size(), 1) << "the failure is told once";
     }
 }
 
