@@ -17,7 +17,7 @@ const Row kRows[] = {
     {"memory", "peak memory, ten timetables open"},
     {"autofill_room", "auto-fill of a whole class, grouped by room"},
     {"autofill_tutor", "  the same, grouped by tutor"},
-    {"settings_save", "save of the settings sheet, padded profile"},
+    {"settings_save", "settings-sheet save, 50 profile entries a class"},
 };
 
 double ToMicroseconds(double value, benchmark::TimeUnit unit)
