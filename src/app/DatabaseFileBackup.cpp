@@ -7,6 +7,7 @@
 #include "app/SkedraApp.h"
 #include "platform/PlatformServices.h"
 
+#include <QDir>
 
 QString CDatabaseFileBackup::BackupFileIn(const QString& folder)
 {
@@ -25,7 +26,7 @@ QString CDatabaseFileBackup::SameFileMessage(const QString& folder)
 {
     return QStringLiteral("No backup was made: the backup file \"%1\" is the open database itself. "
                           "Choose another backup folder in Default Settings.")
-        .arg(BackupFileIn(folder));
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(BackupFileIn(folder))));
 }
 
 void CDatabaseFileBackup::Show(const QString& text) const
