@@ -2,6 +2,8 @@
 -- the program expects before its first run. Name columns compare without regard to case;
 -- day and period titles (StartTime, DOW) compare exactly. Yes/no columns are YESNO and
 -- 16-bit columns SMALLINT, so that they read back as the program expects.
+-- No index may use a NOCASE column: the program folds NOCASE beyond ASCII, so any tool
+-- without its collation would find such an index out of order and call the file damaged.
 
 CREATE TABLE QX_TT_TUTOR_TB   (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE NOCASE);
 CREATE TABLE QX_TT_SUBJECT_TB (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE NOCASE);

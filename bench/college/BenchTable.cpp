@@ -19,6 +19,7 @@ const Row kRows[] = {
     {"autofill_room", "auto-fill of a whole class, grouped by room"},
     {"autofill_tutor", "  the same, grouped by tutor"},
     {"department", "department timetable of every tutor"},
+    {"settings_save", "settings-sheet save, 50 profile entries a class"},
 };
 
 // A figure over the one it is measured against, per college: our layers' overhead.

@@ -310,6 +310,30 @@ void RegisterDepartment(const Size& size, BenchWorld& world)
         }
         statements.Report(state);
     })->Iterations(1);
+
+// A profile grown over years of use: the colleges' own sections plus padding, more for the
+// large college, so that a save that rewrote the file once per value would show.
+int ProfilePadding(const Size& size) { return size.classes * 50; }
+
+void RegisterSettingsSave(const Size& size, BenchWorld& world)
+{
+    Register("settings_save", size, [&world, size](benchmark::State& state) {
+        {
+            CProfileBatch padding(GetProfileStore());
+            for (int i = 0; i < ProfilePadding(size); ++i)
+                GetProfileStore().WriteString(QStringLiteral("Bench Padding"), QStringLiteral("Entry%1").arg(i),
+                                              QStringLiteral("a value of some length, as stored paths are"));
+            padding.End();
+        }
+        int style = 0;
+        for (auto _ : state) {
+            // A changed value each time, so every save really writes.
+            world.App().m_Settings.m_ElementStyles[0].m_nSize = 10 + (style++ % 2) * 2;
+            world.App().SaveLocalSettings();
+        }
+        if (!world.services.shown.isEmpty())
+            state.SkipWithError("the save showed a box");
+    })->Iterations(20);
 }
 
 void RegisterAutoFill(const Size& size, BenchWorld& world)
@@ -345,6 +369,7 @@ void RunCollege(const Size& size, const QString& cacheFolder, BenchTableReporter
     RegisterWorld(size, world, *cell);
     RegisterAutoFill(size, world);
     RegisterDepartment(size, world);
+    RegisterSettingsSave(size, world);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::ClearRegisteredBenchmarks();
     if (!world.services.shown.isEmpty())

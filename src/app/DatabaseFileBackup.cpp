@@ -8,7 +8,6 @@
 #include "platform/PlatformServices.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 QString CDatabaseFileBackup::BackupFileIn(const QString& folder)
 {
@@ -20,11 +19,14 @@ QString CDatabaseFileBackup::BackupFileIn(const QString& folder)
 
 bool CDatabaseFileBackup::IsDatabaseBackupTarget(const QString& folder, const QString& databasePath)
 {
-    const QFileInfo database(databasePath);
-    const QFileInfo target(BackupFileIn(folder));
-    if (!database.exists() || !target.exists())
-        return QDir::cleanPath(database.absoluteFilePath()) == QDir::cleanPath(target.absoluteFilePath());
-    return database.canonicalFilePath() == target.canonicalFilePath();
+    return CDatabaseFileCopy::IsSameFile(BackupFileIn(folder), databasePath);
+}
+
+QString CDatabaseFileBackup::SameFileMessage(const QString& folder)
+{
+    return QStringLiteral("No backup was made: the backup file \"%1\" is the open database itself. "
+                          "Choose another backup folder in Default Settings.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(BackupFileIn(folder))));
 }
 
 void CDatabaseFileBackup::Show(const QString& text) const
@@ -50,6 +52,11 @@ void CDatabaseFileBackup::OnBackupData()
             break;
         }
         DialogFolders::Remember(DialogFolders::Kind::Backup, folder);
+        if (IsDatabaseBackupTarget(folder, m_app.m_DbRegistry.m_strDbPath)) {
+            Show(SameFileMessage(folder));
+            Show(QStringLiteral("Backup Failed......"));
+            return;
+        }
         QString error;
         {
             // The wait cursor covers the copy only: here it would also cover the folder

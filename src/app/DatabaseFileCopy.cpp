@@ -2,8 +2,10 @@
 
 #include "platform/PlatformServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -90,12 +92,34 @@ struct NewFile {
     int fd = -1;
 };
 
+QString CopyPrefix(const QFileInfo& destination)
+{
+    return QStringLiteral(".") + destination.fileName() + QStringLiteral(".copy-");
+}
+
+// A copy that was killed part-way leaves its new file behind, as large as the database:
+// such leftovers of this destination's own naming go before the next copy; nothing else does.
+void RemoveLeftovers(const QFileInfo& destination)
+{
+    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QString prefix = CopyPrefix(destination);
+    const QDir folder = destination.absoluteDir();
+    const QStringList names = folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix) || !suffix.match(name.mid(prefix.size())).hasMatch())
+            continue;
+        const QFileInfo leftover(folder.filePath(name));
+        if (!leftover.isSymLink() && leftover.isFile())
+            ::unlink(QFile::encodeName(leftover.absoluteFilePath()).constData());
+    }
+}
+
 NewFile CreateBeside(const QString& destination)
 {
     const QFileInfo info(destination);
+    RemoveLeftovers(info);
     NewFile file;
-    file.path = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                                  + QStringLiteral(".copy-XXXXXX"));
+    file.path = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + CopyPrefix(info) + QStringLiteral("XXXXXX"));
     file.fd = ::mkostemp(file.path.data(), O_CLOEXEC);
     return file;
 }
@@ -129,6 +153,8 @@ void SyncFolderOf(const QByteArray& path)
     }
 }
 
+bool SameInode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 // Empty when the destination may be replaced; *mode receives the mode the copy gets.
 QString CheckDestination(const QString& from, const struct stat& source, const QString& destination,
                          mode_t* mode)
@@ -140,7 +166,7 @@ QString CheckDestination(const QString& from, const struct stat& source, const Q
         *mode = (source.st_mode & 07777) | S_IRUSR | S_IWUSR;
         return {};
     }
-    if (existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
+    if (SameInode(existing, source))
         return QStringLiteral("\"%1\" and \"%2\" are the same file: a file cannot be copied onto itself.")
             .arg(from, destination);
     if (S_ISDIR(existing.st_mode))
@@ -192,6 +218,14 @@ QString CDatabaseFileCopy::Copy(const QString& from, const QString& to)
         return fail(FileError("Cannot create", destination, errno));
     SyncFolderOf(copy.path);
     return {};
+}
+
+bool CDatabaseFileCopy::IsSameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && SameInode(first, second);
 }
 
 QString CDatabaseFileCopy::TryCopy(const QString& from, const QString& to)

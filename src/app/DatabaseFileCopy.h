@@ -16,6 +16,10 @@ public:
     // The same copy without a box: empty when it worked, else the reason.
     static QString TryCopy(const QString& from, const QString& to);
 
+    // Whether both paths name one existing file (the same device and inode): however the
+    // path is spelled, through a symlink, a symlinked folder or a hard link.
+    static bool IsSameFile(const QString& a, const QString& b);
+
 private:
     static QString Copy(const QString& from, const QString& to);
 };

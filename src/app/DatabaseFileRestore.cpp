@@ -43,7 +43,9 @@ std::optional<QString> CDatabaseFileRestore::ChooseFile()
     Platform::FileDialogRequest request;
     request.title = QStringLiteral("Find database Skedra.mdb");
     request.filter = QStringLiteral("Access Database (Skedra.mdb)");
-    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database);
+    // Backups are where a restore's file usually lies; without a backup folder, the last
+    // folder a database was chosen in.
+    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database, m_app.m_Settings.m_strBackupPath);
     request.owner = m_app.MessageOwner();
     const auto chosen = Platform::Get().OpenFileName(request);
     if (!chosen) {
@@ -161,6 +163,8 @@ void CDatabaseFileRestore::SwitchToChosenFile()
         Show(QStringLiteral("Error in Opening Database connection"));
         return;
     }
+    if (!ConfirmSwitch(*chosen))
+        return;
     // From here on the program works alone (the check above may ask for a password).
     CDatabaseFileWaitCursor wait;
     const Location previous{m_app.m_DbRegistry.m_strDbPath, m_app.m_strProvider, m_app.m_strDataSource,
@@ -182,4 +186,19 @@ void CDatabaseFileRestore::SwitchToChosenFile()
     ReloadLists();
     if (!applied)
         Show(QStringLiteral("Error in loading default settings"));
+    Show(QStringLiteral("Skedra now works on the database \"%1\".").arg(QDir::toNativeSeparators(*chosen)),
+         Platform::Icon::Information);
+}
+
+// The switch leaves the work done since the backup in the old file, which nothing names
+// afterwards: the user decides, knowing both files.
+bool CDatabaseFileRestore::ConfirmSwitch(const QString& chosen) const
+{
+    const QString question =
+        QStringLiteral("From now on Skedra will work on \"%1\": every change goes into that file.\n"
+                       "The work saved in \"%2\" since that backup stays in that file, which Skedra will no "
+                       "longer use.\nEvery open timetable window closes. Switch to \"%1\"?")
+            .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(m_app.m_DbRegistry.m_strDbPath));
+    return Platform::Message(question, Platform::Icon::Question, Platform::Buttons::YesNo, m_app.MessageOwner())
+        == Platform::Answer::Yes;
 }

@@ -25,6 +25,8 @@ private:
     void SwitchToChosenFile();
     std::optional<QString> ChooseFile();
     bool CheckFile(const QString& path, QString& password);
+    // Asks before the switch, naming the file used from now on and the one left behind.
+    bool ConfirmSwitch(const QString& chosen) const;
     bool StoreLocation(const QString& path);
     bool CloseTimetableWindows();
     bool SwitchTo(const QString& path, const QString& password);

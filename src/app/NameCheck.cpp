@@ -1,7 +1,5 @@
 #include "app/NameCheck.h"
 
-#include <algorithm>
-
 namespace {
 
 bool IsSmallLetter(QChar ch) { return ch >= QLatin1Char('a') && ch <= QLatin1Char('z'); }
@@ -80,10 +78,31 @@ bool NormalizeName(QString& name, bool checkPunctuation, bool checkDigits)
     return true;
 }
 
+namespace {
+
+bool IsControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+}  // namespace
+
 bool HasControlChar(const QString& name)
 {
-    return std::any_of(name.cbegin(), name.cend(), [](QChar ch) { return ch.unicode() < 0x20; });
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar ch = name.at(i);
+        if (IsControl(ch.unicode()) || ch.isLowSurrogate())
+            return true;
+        if (ch.isHighSurrogate()) {
+            if (i + 1 == name.size() || !name.at(i + 1).isLowSurrogate())
+                return true;
+            ++i;
+        }
+    }
+    return false;
 }
+
+QString NameForm(const QString& typed) { return typed.normalized(QString::NormalizationForm_C); }
 
 QString ControlCharMessage()
 {

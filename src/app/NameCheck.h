@@ -9,8 +9,12 @@ bool NormalizeName(QString& name, bool checkPunctuation, bool checkDigits);
 bool IsDigitChar(QChar ch);
 bool IsSpecialChar(QChar ch);
 
-// A name holding a control character (TAB, CR, LF, anything below 32) is never stored: the
-// cells, lists and exports that show it would break it apart.
+// A name holding a control character (TAB, CR, LF, anything below 32, DEL, the C1 controls,
+// the line and paragraph separators) or half of a surrogate pair is never stored: the cells,
+// lists and exports that show it would break it apart, and a lone half is stored as U+FFFD.
 bool HasControlChar(const QString& name);
+// The one written form of a typed name (Unicode NFC), taken before it is checked, compared or
+// stored, so that an accent typed precomposed or combining gives the same name.
+QString NameForm(const QString& typed);
 // What a name box says when it refuses such a name.
 QString ControlCharMessage();

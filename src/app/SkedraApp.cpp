@@ -4,6 +4,7 @@
 #include "app/DialogFolders.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "data/DbTransaction.h"
 #include "data/MachineStore.h"
 #include "data/ProfileStore.h"
 #include "data/Setting.h"
@@ -46,14 +47,26 @@ CSkedraApp::CSkedraApp()
 {
     g_app = this;
     CAdoRecordset::SetDefaultConnection(&m_Connection);
+    CProfileStore::SetFailureHandler([this](const QString& file) { ShowSettingsNotSaved(file); });
+}
+
+void CSkedraApp::ShowSettingsNotSaved(const QString& file) const
+{
+    Platform::Message(QStringLiteral("The settings could not be saved: the file \"%1\" or its folder cannot be "
+                                     "written. Check that it is writable; until then the changed settings last only "
+                                     "until Skedra closes.")
+                          .arg(QDir::toNativeSeparators(file)),
+                      Icon::Warning, Platform::Buttons::Ok, MessageOwner());
 }
 
 CSkedraApp::~CSkedraApp()
 {
     if (CAdoRecordset::DefaultConnection() == &m_Connection)
         CAdoRecordset::SetDefaultConnection(nullptr);
-    if (g_app == this)
+    if (g_app == this) {
         g_app = nullptr;
+        CProfileStore::SetFailureHandler({});
+    }
 }
 
 CSkedraApp& CSkedraApp::Get() { return *g_app; }
@@ -309,19 +322,21 @@ bool CSkedraApp::LoadDefaultSettings()
 void CSkedraApp::SaveLocalSettings()
 {
     CProfileStore& store = GetProfileStore();
+    // Every value goes into one settings object and reaches the file in one write; a write
+    // that fails is told by the store's failure handler, with the file's path.
+    CProfileBatch batch(store);
     const PreferenceSettings& prefs = m_Settings.m_Preferences;
-    bool ok = store.WriteString(kLocal, QStringLiteral("Default Time Table Style"), prefs.m_strDefaultStyle);
-    ok = store.WriteInt(kLocal, QStringLiteral("Default BackGround Color"), static_cast<int>(prefs.m_crDefaultBackground)) && ok;
-    ok = store.WriteInt(kLocal, QStringLiteral("LoadTimeTableListCtrl"), prefs.m_bLoadTimetableList) && ok;
+    store.WriteString(kLocal, QStringLiteral("Default Time Table Style"), prefs.m_strDefaultStyle);
+    store.WriteInt(kLocal, QStringLiteral("Default BackGround Color"), static_cast<int>(prefs.m_crDefaultBackground));
+    store.WriteInt(kLocal, QStringLiteral("LoadTimeTableListCtrl"), prefs.m_bLoadTimetableList);
     for (int i = 0; i < 4; ++i) {
         const ElementStyle& style = m_Settings.m_ElementStyles[i];
         const QString prefix = QLatin1String(kElements[i].prefix);
-        ok = store.WriteString(kLocal, prefix + QStringLiteral("Font"), style.m_strFont) && ok;
-        ok = store.WriteInt(kLocal, prefix + QStringLiteral("Size"), style.m_nSize) && ok;
-        ok = store.WriteInt(kLocal, prefix + QStringLiteral("Color"), static_cast<int>(style.m_crColor)) && ok;
+        store.WriteString(kLocal, prefix + QStringLiteral("Font"), style.m_strFont);
+        store.WriteInt(kLocal, prefix + QStringLiteral("Size"), style.m_nSize);
+        store.WriteInt(kLocal, prefix + QStringLiteral("Color"), static_cast<int>(style.m_crColor));
     }
-    if (!ok)
-        Platform::Message(QStringLiteral("Unknown Error"), Icon::None, Platform::Buttons::Ok, MessageOwner());
+    batch.End();
 }
 
 bool CSkedraApp::LoadLocalSettings()

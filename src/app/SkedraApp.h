@@ -75,6 +75,8 @@ public:
     bool SaveDefaultSettings();
     bool LoadDefaultSettings();
     void SaveLocalSettings();
+    // Tells the user that a write of the settings file failed, and where.
+    void ShowSettingsNotSaved(const QString& file) const;
     bool LoadLocalSettings();
     bool WriteSettingInt(const QString& section, const QString& entry, int value);
     bool WriteSettingString(const QString& section, const QString& entry, const QString& value);

@@ -22,13 +22,20 @@ bool CCloseSequence::BackUp(CSkedraApp& app, const DatabaseFileOps& ops)
                           owner);
         return true;
     }
-    // The open database is the backup folder's copy (restored from there): it is its own backup.
-    if (CDatabaseFileBackup::IsDatabaseBackupTarget(folder, app.m_DbRegistry.m_strDbPath))
+    // The open database is the backup folder's copy (restored from there, or a link to it):
+    // the user is told that no backup was made, and the close goes on.
+    if (CDatabaseFileBackup::IsDatabaseBackupTarget(folder, app.m_DbRegistry.m_strDbPath)) {
+        Platform::Message(CDatabaseFileBackup::SameFileMessage(folder), Platform::Icon::Warning,
+                          Platform::Buttons::Ok, owner);
         return true;
+    }
     if (!ops.copy(app.m_DbRegistry.m_strDbPath, CDatabaseFileBackup::BackupFileIn(folder))) {
         Platform::Message(QStringLiteral("Select the Path of backup \n Database in Default Settings"),
                           Platform::Icon::None, Platform::Buttons::Ok, owner);
-        return false;
+        // A backup that fails every time must not keep the program from closing.
+        return Platform::Message(QStringLiteral("The database was not backed up. Close Skedra without a backup?"),
+                                 Platform::Icon::Question, Platform::Buttons::YesNo, owner)
+            == Platform::Answer::Yes;
     }
     return true;
 }

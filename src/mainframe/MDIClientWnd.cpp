@@ -95,13 +95,15 @@ void CMDIClientWnd::ReadSettings()
 
 void CMDIClientWnd::WriteSettings() const
 {
-    kLogoFont.Write(m_logoFont.toString());
     CProfileStore& store = GetProfileStore();
+    CProfileBatch batch(store);   // one write of the file, and one word if it fails
+    kLogoFont.Write(m_logoFont.toString());
     store.WriteInt(kSettings, QStringLiteral("TVLogoColor"), static_cast<int>(m_crLogo));
     store.WriteInt(kSettings, QStringLiteral("TVBackColor"), static_cast<int>(m_crBackground));
     kDispType.Write(m_nDisplayType);
     kBkBitmap.Write(m_bBkBitmap);
     kFileName.Write(m_strFileName);
+    batch.End();
 }
 
 bool CMDIClientWnd::Attach(QMainWindow* frame, CViewManager* tabsBar, int tabsBarId)

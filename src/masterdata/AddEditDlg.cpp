@@ -90,7 +90,7 @@ void CAddEditDlg::FollowRenamedOwner(ItemBarSection kind) const
 void CAddEditDlg::OnOK()
 {
     try {
-        m_strName = m_editName->text();
+        m_strName = NameForm(m_editName->text());
         const ItemBarSection kind = KindOfMode(m_nMode);
         const QString word = MasterNames::KindWord(kind);
         if (m_strName.isEmpty()) {

@@ -114,7 +114,7 @@ void CAddEditTutorDlg::FocusName() { m_editName->setFocus(); }
 void CAddEditTutorDlg::OnOK()
 {
     try {
-        m_strName = m_editName->text();
+        m_strName = NameForm(m_editName->text());
         if (HasControlChar(m_strName)) {
             AppMessage(ControlCharMessage());
             FocusName();

@@ -3,6 +3,7 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "data/DbTransaction.h"
 #include "mainframe/MainFrame.h"
 #include "masterdata/DefaultSettingsPages.h"
 #include "platform/PlatformServices.h"
@@ -68,21 +69,23 @@ void CDeleteOldDataDlg::OnOK()
     });
     if (!confirmed)
         return;
-    const bool deleted = DeleteAllTimetables();
-    // Even a run that failed part-way has taken bookings or titles the windows still show.
-    CTimetableWindows::CloseAllTimetableWindows();
-    if (deleted)
+    // The deletes are one change: a failure leaves every timetable, and its open window, as it was.
+    if (DeleteAllTimetables()) {
+        CTimetableWindows::CloseAllTimetableWindows();
         Platform::Message(QStringLiteral("Deleted Successfully..."), Platform::Icon::None, Platform::Buttons::Ok, this);
+    }
     accept();
 }
 
 bool CDeleteOldDataDlg::DeleteAllTimetables()
 {
     return DefaultSettingsPages::Guard(this, [] {
+        CDbTransaction change;
         for (const char* statement : kDeletes) {
             CAdoRecordset rs;
             rs.OpenStatement(QLatin1String(statement));
         }
+        change.Commit();
         return true;
     });
 }

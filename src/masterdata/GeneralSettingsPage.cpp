@@ -5,6 +5,7 @@
 #include "app/DatabaseFileWaitCursor.h"
 #include "app/DialogFolders.h"
 #include "app/FolderBrowser.h"
+#include "app/NameCheck.h"
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
 #include "data/DbError.h"
@@ -161,6 +162,12 @@ bool CGeneralSettingsPage::OnSetActive()
 bool CGeneralSettingsPage::OnApply()
 {
     return DefaultSettingsPages::Guard(this, [this] {
+        const QString college = NameForm(m_editCollegeName->text().trimmed());
+        if (HasControlChar(college)) {
+            Platform::Message(ControlCharMessage(), Platform::Icon::None, Platform::Buttons::Ok, this);
+            m_editCollegeName->setFocus();
+            return false;
+        }
         CSkedraApp& app = CSkedraApp::Get();
         const AppSettings before = app.m_Settings;
         TakeBox(*m_chkAutoBackup, app.m_Settings.m_bAutoBackup);
@@ -170,7 +177,6 @@ bool CGeneralSettingsPage::OnApply()
             app.m_Settings = before;   // a refused apply changes nothing
             return false;
         }
-        const QString college = m_editCollegeName->text().trimmed();
         if (college != app.StoredCollegeName()) {
             app.SetCollegeName(college);
             CTimetableWindows::ShowCollegeName();

@@ -1,6 +1,7 @@
 #include "masterdata/MasterDataCascade.h"
 
 #include "data/AdoRecordset.h"
+#include "data/DbTransaction.h"
 #include "masterdata/MasterNames.h"
 
 namespace MasterDataCascade {
@@ -19,16 +20,13 @@ const char* OwnerColumn(ItemBarSection kind)
     return "SubjectID";
 }
 
-void DeleteOwnedTimetable(ItemBarSection kind, int id, DeleteOutcome& outcome,
-                          const std::function<void()>& timetableDeleted)
+void DeleteOwnedTimetable(ItemBarSection kind, int id, DeleteOutcome& outcome)
 {
     const int timetable = FirstOwnedTimetable(kind, id);
     if (timetable < 0)
         return;
     DeleteTimetable(timetable);
     outcome.deletedTimetable = timetable;
-    if (timetableDeleted)
-        timetableDeleted();
 }
 
 void DeleteTaughtBy(const char* column, int id)
@@ -89,15 +87,17 @@ DeleteOutcome DeleteRow(ItemBarSection kind, int id, const std::function<void()>
     // Every slot and timetable points at the placeholder for what it does not fill.
     if (id <= 1)
         return outcome;
+    // The row goes with its whole cascade or not at all; the windows hear of it once it is stored.
+    CDbTransaction change;
     switch (kind) {
     case ItemBarSection::Class: {
-        DeleteOwnedTimetable(kind, id, outcome, timetableDeleted);
+        DeleteOwnedTimetable(kind, id, outcome);
         CAdoRecordset bookings;
         bookings.Open("Delete from QX_TT_SLOT_TB where ClassID=%d", id);
         break;
     }
     case ItemBarSection::Room:
-        DeleteOwnedTimetable(kind, id, outcome, timetableDeleted);
+        DeleteOwnedTimetable(kind, id, outcome);
         RepointSlots(kind, id);
         break;
     case ItemBarSection::Subject:
@@ -106,11 +106,14 @@ DeleteOutcome DeleteRow(ItemBarSection kind, int id, const std::function<void()>
         break;
     case ItemBarSection::Tutor:
         DeleteTaughtBy("TutorID", id);
-        DeleteOwnedTimetable(kind, id, outcome, timetableDeleted);
+        DeleteOwnedTimetable(kind, id, outcome);
         RepointSlots(kind, id);
         break;
     }
     DeleteMasterRow(kind, id);
+    change.Commit();
+    if (outcome.deletedTimetable >= 0 && timetableDeleted)
+        timetableDeleted();
     return outcome;
 }
 

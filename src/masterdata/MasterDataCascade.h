@@ -23,7 +23,8 @@ struct DeleteOutcome {
     int deletedTimetable = -1;   // the owned timetable that went with the row, or -1
 };
 // Runs the whole cascade of the kind for the row with this ID; `timetableDeleted` runs
-// as soon as an owned timetable has gone, before the bookings and the row are touched.
+// once the whole cascade is stored, when an owned timetable went with the row. A failure
+// raises and leaves every row as it was.
 // The placeholder row (ID 1) is never deleted.
 DeleteOutcome DeleteRow(ItemBarSection kind, int id, const std::function<void()>& timetableDeleted = {});
 

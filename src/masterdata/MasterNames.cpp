@@ -1,6 +1,7 @@
 #include "masterdata/MasterNames.h"
 
 #include "data/AdoRecordset.h"
+#include "data/DbTransaction.h"
 #include "data/SqlText.h"
 #include "timetable/CellText.h"
 
@@ -107,11 +108,14 @@ Result RenameName(ItemBarSection kind, const QString& oldName, const QString& ne
     if (id < 0)
         return Result::Missing;
 
+    // The row and its timetable's name change together or not at all.
+    CDbTransaction change;
     CAdoRecordset update;
     update.Open("Update %s set Name='%s' where ID=%d", TableOf(kind), QuoteSqlString(newName), id);
     // Timetables are named after their class, tutor or room, never after a subject.
     if (kind == ItemBarSection::Class || kind == ItemBarSection::Room)
         RenameOwnTimetable(kind, id, newName);
+    change.Commit();
     return Result::Done;
 }
 
@@ -156,9 +160,11 @@ Result AddTutor(const QString& name, const QStringList& subjects)
 {
     if (AnyRowNamed(TableOf(ItemBarSection::Tutor), name))
         return Result::Duplicate;
+    CDbTransaction change;
     CAdoRecordset insert;
     insert.Open("Insert into QX_TT_TUTOR_TB (Name) values ('%s')", QuoteSqlString(name));
     InsertTaughtSubjects(FindTutorId(name), subjects);
+    change.Commit();
     return Result::Done;
 }
 
@@ -170,12 +176,14 @@ Result EditTutor(const QString& oldName, const QString& newName, const QStringLi
     if (OtherRowNamed(ItemBarSection::Tutor, newName, id))
         return Result::Duplicate;
 
+    CDbTransaction change;
     CAdoRecordset rename;
     rename.Open("Update QX_TT_TUTOR_TB set Name='%s' where ID=%d", QuoteSqlString(newName), id);
     CAdoRecordset clear;
     clear.Open("Delete from QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%d", id);
     RenameOwnTimetable(ItemBarSection::Tutor, id, newName);
     InsertTaughtSubjects(id, subjects);
+    change.Commit();
     return Result::Done;
 }
 

@@ -1,6 +1,7 @@
 #include "timetable/DepartmentReportDlg.h"
 
 #include "app/DatabaseFileWaitCursor.h"
+#include "app/NameCheck.h"
 #include "app/SkedraApp.h"
 #include "data/DbError.h"
 #include "data/Setting.h"
@@ -113,9 +114,14 @@ QStringList CDepartmentReportDlg::CheckedTutors() const
 void CDepartmentReportDlg::OnOK()
 {
     DepartmentReportRequest request;
-    request.m_strDepartment = m_editDepartment->text();
+    request.m_strDepartment = NameForm(m_editDepartment->text());
     if (request.m_strDepartment.isEmpty()) {
         TimetableMessage::Show(QStringLiteral("Please Enter Department Name"));
+        m_editDepartment->setFocus();
+        return;
+    }
+    if (HasControlChar(request.m_strDepartment)) {
+        TimetableMessage::Show(ControlCharMessage());
         m_editDepartment->setFocus();
         return;
     }

@@ -24,7 +24,7 @@ void ReadNames(ItemBarSection section, const std::function<void(const QString&)>
 
 AddResult AddName(ItemBarSection section, const QString& typed, QString* stored)
 {
-    const QString name = typed.trimmed();
+    const QString name = NameForm(typed.trimmed());
     if (stored)
         *stored = name;
     if (name.isEmpty() || name == QString::fromUtf8(ItemBarSectionOf(section).reservedText))

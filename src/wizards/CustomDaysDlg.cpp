@@ -55,7 +55,7 @@ CCustomDaysDlg::CCustomDaysDlg(QWidget* parent) : QDialog(parent)
 
 void CCustomDaysDlg::OnAddDay()
 {
-    const QString day = m_comboDay->currentText();
+    const QString day = NameForm(m_comboDay->currentText());
     if (day.isEmpty())
         Say(QStringLiteral("Please Enter a day name and then try again"), this);
     else if (HasControlChar(day))
@@ -76,7 +76,7 @@ void CCustomDaysDlg::accept()
 
 bool CCustomDaysDlg::StoreGroup()
 {
-    m_strGroupTitle = m_editTitle->text();
+    m_strGroupTitle = NameForm(m_editTitle->text());
     if (m_strGroupTitle.isEmpty()) {
         Say(QStringLiteral("Enter Title"), this);
         m_editTitle->setFocus();

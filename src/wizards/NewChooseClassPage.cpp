@@ -145,7 +145,7 @@ const OwnerKind& CNewChooseClassPage::Kind() const
 
 bool CNewChooseClassPage::CheckOwner()
 {
-    QString name = m_bCreateNew ? m_editNewName->text() : m_comboItem->currentText();
+    QString name = m_bCreateNew ? NameForm(m_editNewName->text()) : m_comboItem->currentText();
     if (m_bCreateNew && !CreateOwner(name))
         return false;
     const int id = GetItemId(name);

@@ -3,6 +3,7 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "data/DbTransaction.h"
 #include "data/SqlText.h"
 #include "mainframe/MDIClientWnd.h"
 #include "mainframe/MainFrame.h"
@@ -19,6 +20,9 @@
 #include "wizards/PeriodDuration.h"
 
 namespace {
+
+// The titles' failure, already told: the creation ends without another message.
+struct TitlesNotStored {};
 
 void Say(const QString& text) { Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, CSkedraApp::Get().MessageOwner()); }
 
@@ -187,6 +191,8 @@ void CTimetableCreation::CreateTimetableView(const TimetableViewSettings& settin
             Say(QStringLiteral("TimeTable Already Exist"));
             return;
         }
+        // The timetable comes with its titles or not at all.
+        CDbTransaction change;
         InsertTimetableViewRow(settings);
         FindTimetableView();
         // Title rows that name no timetable would belong to nobody.
@@ -194,9 +200,14 @@ void CTimetableCreation::CreateTimetableView(const TimetableViewSettings& settin
             return;
         InsertPeriodTitles(m_nNewViewId);
         InsertDayTitles(m_nNewViewId);
+        change.Commit();
+    } catch (const TitlesNotStored&) {
+        m_nNewViewId = 0;
     } catch (const CDbError& error) {
+        m_nNewViewId = 0;
         CSkedraApp::Get().ShowDbDescription(error);
     } catch (...) {
+        m_nNewViewId = 0;
         Say(QStringLiteral("Unknown Error"));
     }
 }
@@ -257,12 +268,12 @@ void CTimetableCreation::InsertDayTitles(int viewId)
 void CTimetableCreation::InsertTitleRows(const std::function<QStringList()>& titles,
                                          const std::function<void(const QString&)>& insert)
 {
-    // A failure ends the loop; the rows written before it stay.
+    // A failure ends the loop and, once told, the whole creation: its rows are undone.
     try {
         for (const QString& title : titles())
             insert(title);
     } catch (const CDbError& error) {
         CSkedraApp::Get().ShowDbMessage(error);
-    } catch (...) {
+        throw TitlesNotStored{};
     }
 }

@@ -84,11 +84,13 @@ TEST_F(DatabaseFileBackup, CopiesTheOpenDatabaseIntoOddlyNamedFolders)
 TEST_F(DatabaseFileBackup, BackingUpOntoTheOpenDatabaseIsRefusedAndLeavesItWhole)
 {
     const QByteArray before = ReadAll(db.Path());
-    const QStringList texts = Backup({2, db.Folder()});
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_TRUE(texts[0].contains("same file")) << texts[0].toStdString();
-    EXPECT_EQ(texts[1], "Backup Failed......");
-    EXPECT_EQ(ReadAll(db.Path()), before);
+    QTemporaryDir scratch;
+    for (const SpelledFolder& f : FoldersHoldingTheDatabase(db.Path(), scratch.path())) {
+        SCOPED_TRACE(f.how);
+        EXPECT_EQ(Backup({2, f.folder}),
+                  (QStringList{CDatabaseFileBackup::SameFileMessage(f.folder), "Backup Failed......"}));
+        EXPECT_EQ(ReadAll(db.Path()), before);
+    }
     EXPECT_EQ(TutorCount(), 1);
     EXPECT_EQ(Entries(db.Folder()), QStringList{"Skedra.mdb"});
 }

@@ -149,3 +149,26 @@ TEST_F(DatabaseFileCopy, AFullDiskLeavesTheEarlierBackupWholeAndNoPartialFile)
     EXPECT_EQ(ReadAll(to), earlier);
     EXPECT_EQ(Entries(dir.path()), before);
 }
+
+// A copy killed part-way leaves its new file: the next copy clears such leftovers of its own
+// destination's naming and touches nothing else.
+TEST_F(DatabaseFileCopy, ClearsTheLeftoversOfKilledCopiesOnly)
+{
+    const QStringList leftovers{".Skedra.mdb.copy-a1B2c3", ".Skedra.mdb.copy-ZZZZZZ"};
+    for (const QString& name : leftovers)
+        Make(name, Pattern(7000));
+    const QStringList kept{".Skedra.mdb.copy-short", ".Skedra.mdb.copy-a1B2c3.keep", ".Other.mdb.copy-a1B2c3",
+                           "Skedra.mdb.copy-a1B2c3", "notes.txt"};
+    for (const QString& name : kept)
+        Make(name, "user's own");
+    const QByteArray data = Pattern(9000);
+    ASSERT_TRUE(CDatabaseFileCopy::CopyDatabaseFile(Make("source.mdb", data), dir.path() + "/Skedra.mdb"));
+    QStringList expected = kept;
+    expected << "Skedra.mdb" << "source.mdb";
+    expected.sort();
+    QStringList entries = Entries(dir.path());
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+    for (const QString& name : kept)
+        EXPECT_EQ(ReadAll(dir.path() + "/" + name), "user's own") << name.toStdString();
+}

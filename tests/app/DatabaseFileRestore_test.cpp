@@ -25,10 +25,12 @@ protected:
     }
 
     // Runs the command on the chosen file; the hooks note what the windows were asked.
-    void Restore(const std::optional<QString>& chosen)
+    // The question before the switch is answered with `answer`.
+    void Restore(const std::optional<QString>& chosen, Platform::Answer answer = Platform::Answer::Yes)
     {
         fake.Clear();
         fake.openFiles.push_back(chosen);
+        fake.answers.push_back(answer);
         DatabaseFileHooks hooks;
         hooks.setMessageLine = [this](const QString& text) {
             messageLines << text;
@@ -38,6 +40,19 @@ protected:
         hooks.reloadAllLists = [this] { ++listReloads; return true; };
         hooks.reloadTimetableList = [this] { ++iconReloads; return true; };
         CDatabaseFileRestore(*app, hooks).OnRestoreData();
+        if (!keepAllBoxes)
+            SetAsideQuestionAndNotice();
+    }
+
+    // The question before the switch and the notice of the file now open are checked in
+    // tests of their own; the others look at the boxes in between.
+    void SetAsideQuestionAndNotice()
+    {
+        if (!fake.messages.isEmpty() && fake.messages.first().buttons == Platform::Buttons::YesNo
+            && fake.messages.first().text.startsWith(QStringLiteral("From now on Skedra will work on")))
+            fake.messages.removeFirst();
+        if (!fake.messages.isEmpty() && fake.LastText().startsWith(QStringLiteral("Skedra now works on the database")))
+            fake.messages.removeLast();
     }
 
     QStringList Tutors()
@@ -62,6 +77,7 @@ protected:
     }
 
     QStringList messageLines;
+    bool keepAllBoxes = false;
     std::function<void(const QString&)> onMessageLine;
     int listReloads = 0;
     int iconReloads = 0;
@@ -82,8 +98,14 @@ TEST_F(DatabaseFileRestore, SwitchesToTheChosenFileAndReloadsTheLists)
     ASSERT_TRUE(QFile::copy(other.Path(), chosen));
     app->m_nTimetableId = 7;
 
+    keepAllBoxes = true;
     Restore(chosen);
-    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    // Asked first, naming both files; told at the end which file is open.
+    ASSERT_EQ(fake.messages.size(), 2) << fake.Texts().join(" | ").toStdString();
+    EXPECT_EQ(fake.messages[0].buttons, Platform::Buttons::YesNo);
+    EXPECT_TRUE(fake.messages[0].text.contains(chosen));
+    EXPECT_TRUE(fake.messages[0].text.contains(db.Path()));
+    EXPECT_EQ(fake.messages[1].text, QStringLiteral("Skedra now works on the database \"%1\".").arg(chosen));
     EXPECT_EQ(messageLines, (QStringList{"Closing the database", "Opening the database", "Applying default settings",
                                          "Hot Keys -> Help(F1)"}));
     EXPECT_EQ(listReloads, 1);
@@ -95,6 +117,33 @@ TEST_F(DatabaseFileRestore, SwitchesToTheChosenFileAndReloadsTheLists)
     EXPECT_NE(app->m_Settings.m_bAutoBackup, 0);
     EXPECT_EQ(app->m_Settings.m_strBackupPath, "/srv/O'Brien's backups");
     EXPECT_EQ(app->m_nTimetableId, 0);
+}
+
+// No to the question: nothing switches and no window closes.
+TEST_F(DatabaseFileRestore, AnsweringNoKeepsTheCurrentDatabaseAndItsWindows)
+{
+    QMdiArea area;
+    app->m_pMdiArea = &area;
+    area.addSubWindow(new QWidget)->show();
+    area.show();
+    TempDatabase other;
+    keepAllBoxes = true;
+    Restore(other.Path(), Platform::Answer::No);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].buttons, Platform::Buttons::YesNo);
+    ExpectStillOnTheCurrentDatabase();
+    EXPECT_TRUE(area.subWindowList().first()->isVisible());
+    app->m_pMdiArea = nullptr;
+}
+
+// The file dialog opens in the backup folder of the settings.
+TEST_F(DatabaseFileRestore, TheFileDialogStartsInTheBackupFolder)
+{
+    QTemporaryDir backups;
+    app->m_Settings.m_strBackupPath = backups.path();
+    Restore(std::nullopt);
+    ASSERT_EQ(fake.fileRequests.size(), 1);
+    EXPECT_EQ(fake.fileRequests[0].initialPath, backups.path());
 }
 
 TEST_F(DatabaseFileRestore, CancelledChoiceKeepsTheCurrentDatabase)
@@ -204,8 +253,9 @@ TEST_F(DatabaseFileRestore, TheItemBarListsTheNewFilesNames)
     other.Exec("INSERT INTO QX_TT_TUTOR_TB (Name) VALUES ('Restored Tutor')");
     other.Exec("DROP TABLE QX_TT_DEFAULT_SETTINGS_TB");
     fake.openFiles.push_back(other.Path());
+    fake.answers.push_back(Platform::Answer::Yes);
     CDatabaseFileRestore(*app).OnRestoreData();
-    EXPECT_EQ(fake.LastText(), "Error in loading default settings");
+    EXPECT_TRUE(fake.Texts().contains("Error in loading default settings"));
     QStringList names;
     for (int i = 0; i < bar.ListOf(ItemBarSection::Tutor)->count(); ++i)
         names << bar.ListOf(ItemBarSection::Tutor)->item(i)->text();
@@ -271,8 +321,11 @@ TEST_F(DatabaseFileRestore, AFileTheUserMayNotWriteIsToldAndChangesNothing)
         GTEST_SKIP() << "the temporary folders cannot be reached by another user";
     const std::optional<bool> told = InChildAsAnotherUser([&] {
         Restore(other.Path());
-        return fake.Texts().size() == 2 && fake.Texts()[0].contains(other.Path())
-            && fake.LastText() == "Error in Opening Database connection"
+        // The other user may not write the profile either: that is told too, and set aside here.
+        QStringList texts = fake.Texts();
+        texts.removeIf([](const QString& t) { return t.startsWith("The settings could not be saved"); });
+        return texts.size() == 2 && texts[0].contains(other.Path())
+            && texts.last() == "Error in Opening Database connection"
             && MachineStore::Read("DBPath").value_or("") == db.Path() && app->m_DbRegistry.m_strDbPath == db.Path()
             && messageLines.isEmpty() && listReloads + iconReloads == 0;
     });
@@ -311,6 +364,7 @@ TEST_F(DatabaseFileRestore, WithoutAHookTheApplicationsItemBarReloads)
     app->m_pItemBar = &bar;
     TempDatabase other;
     fake.openFiles.push_back(other.Path());
+    fake.answers.push_back(Platform::Answer::Yes);
     CDatabaseFileRestore(*app).OnRestoreData();
     EXPECT_EQ(bar.reloads, 1);
     app->m_pItemBar = nullptr;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,31 @@ inline QByteArray Pattern(qsizetype size, quint32 seed = 7)
     for (qsizetype i = 0; i < size; ++i)
         data[i] = static_cast<char>(random.bounded(256));
     return data;
+}
+
+// Backup folders, made inside scratch, whose Skedra.mdb is the database file itself however
+// it is spelled or linked: the database's own folder with "/", "//" and "../", a symlinked
+// folder, a symlink and a hard link named Skedra.mdb. The database must be named Skedra.mdb.
+struct SpelledFolder {
+    const char* how;
+    QString folder;
+};
+inline QList<SpelledFolder> FoldersHoldingTheDatabase(const QString& database, const QString& scratch)
+{
+    const QString own = QFileInfo(database).absolutePath();
+    const QString name = QFileInfo(own).fileName();
+    QDir(scratch).mkpath(QStringLiteral("symlink"));
+    QDir(scratch).mkpath(QStringLiteral("hardlink"));
+    QFile::link(own, scratch + QStringLiteral("/folder-link"));
+    QFile::link(database, scratch + QStringLiteral("/symlink/Skedra.mdb"));
+    ::link(QFile::encodeName(database).constData(), QFile::encodeName(scratch + QStringLiteral("/hardlink/Skedra.mdb")).constData());
+    return {{"own folder", own},
+            {"trailing slash", own + QStringLiteral("/")},
+            {"doubled slash", own + QStringLiteral("//")},
+            {"dot-dot", own + QStringLiteral("/../") + name},
+            {"symlinked folder", scratch + QStringLiteral("/folder-link")},
+            {"symlink to the file", scratch + QStringLiteral("/symlink")},
+            {"hard link", scratch + QStringLiteral("/hardlink")}};
 }
 
 // Every name in a folder, hidden ones included: a left-over temporary file shows here.

@@ -75,8 +75,24 @@ TEST(NameCheck, ControlCharacters)
     const Case cases[] = {
         {"Form 1", false}, {"", false}, {QString::fromUtf8("Salle Öst – 東"), false}, {"O'Hara", false},
         {"A\tB", true}, {"A\rB", true}, {"A\nB", true}, {QString(QChar(0x01)), true},
-        {QStringLiteral("Lab") + QChar(0x1F), true}, {QString(QChar(0x7F)), false},
+        {QStringLiteral("Lab") + QChar(0x1F), true}, {QString(QChar(0x7F)), true},
+        {QStringLiteral("A") + QChar(0x85) + "B", true}, {QString(QChar(0x9F)), true},
+        {QStringLiteral("A") + QChar(0x2028) + "B", true}, {QStringLiteral("A") + QChar(0x2029), true},
+        {QString(QChar(0xA0)), false}, {QString::fromUtf8("Ann \xF0\x9F\x8E\x93"), false},
+        {QStringLiteral("A") + QChar(0xD83C), true}, {QString(QChar(0xDF93)) + "A", true},
+        {QString(QChar(0xDF93)) + QChar(0xD83C), true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HasControlChar(c.name), c.control) << c.name.toStdString();
+}
+
+// A precomposed and a combining accent are one name once in its written form.
+TEST(NameCheck, NameFormIsComposed)
+{
+    const QString precomposed = QString::fromUtf8("Caf\xC3\xA9");
+    const QString combining = QStringLiteral("Cafe") + QChar(0x0301);
+    EXPECT_NE(precomposed, combining);
+    EXPECT_EQ(NameForm(combining), precomposed);
+    EXPECT_EQ(NameForm(precomposed), precomposed);
+    EXPECT_EQ(NameForm(QStringLiteral("Form 1")), QStringLiteral("Form 1"));
 }

@@ -1,8 +1,11 @@
 #include "data/AdoRecordset.h"
 #include "data/ProfileStore.h"
+#include "data/SettingsLocations.h"
 #include "support/AppFixture.h"
 
 #include <QFile>
+#include <QSettings>
+#include <functional>
 
 using SettingsStores = AppFixture;
 
@@ -96,4 +99,83 @@ TEST_F(SettingsStores, AFailedSaveOfTheDefaultSettingsKeepsTheStoredRow)
     ASSERT_TRUE(app->SaveDefaultSettings());
     EXPECT_EQ(db.Count("QX_TT_DEFAULT_SETTINGS_TB where Backup_Path = '/elsewhere'"), 1);
     EXPECT_EQ(db.Count("QX_TT_DEFAULT_SETTINGS_TB"), 1);
+}
+
+namespace {
+
+// Where the profile cannot be written: its folder is a plain file.
+QString UnwritableProfile(const TempSettings& ini)
+{
+    const QString blocker = ini.Folder() + QStringLiteral("/not-a-folder");
+    QFile file(blocker);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return blocker + QStringLiteral("/Skedra.ini");
+}
+
+}  // namespace
+
+// Every settings write that cannot reach the file is told, once, in plain words and naming
+// the file; none of them says "Unknown Error".
+TEST_F(SettingsStores, AWriteThatCannotReachTheFileIsToldWithThePath)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CSkedraApp&)> save;
+    };
+    const Case cases[] = {
+        {"settings sheet", [](CSkedraApp& a) { a.SaveLocalSettings(); }},
+        {"college name", [](CSkedraApp& a) { a.SetCollegeName(QStringLiteral("North College")); }},
+        {"one entry", [](CSkedraApp& a) { a.WriteSettingString("DefaultSettings", "DefaultDays", "Week"); }},
+        {"a batch of entries", [](CSkedraApp&) {
+             CProfileBatch batch(GetProfileStore());
+             GetProfileStore().WriteInt("Settings", "TVLogoColor", 5);
+             GetProfileStore().WriteInt("Settings", "TVBackColor", 6);
+             EXPECT_FALSE(batch.End());
+         }},
+    };
+    const QString file = UnwritableProfile(ini);
+    SettingsLocations::SetUserFile(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        c.save(*app);
+        ASSERT_EQ(fake.messages.size(), 1) << fake.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(fake.LastText().contains(file)) << fake.LastText().toStdString();
+        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("could not be saved")));
+    }
+    EXPECT_FALSE(GetProfileStore().WriteInt("Settings", "TVLogoColor", 5));
+}
+
+// A file that held junk is still written whole: its save reports nothing.
+TEST_F(SettingsStores, ASaveOverAJunkFileIsNoFailure)
+{
+    QFile file(ini.UserFile());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Local Settings\n\x01\x02 \xff\xfe junk\n[[[\n=\n");
+    file.close();
+    ASSERT_EQ(QSettings(ini.UserFile(), QSettings::IniFormat).status(), QSettings::FormatError);
+    app->m_Settings.m_Preferences.m_strDefaultStyle = QStringLiteral("Musty");
+    app->SaveLocalSettings();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join(" | ").toStdString();
+    app->m_Settings = AppSettings();
+    ASSERT_TRUE(app->LoadLocalSettings());
+    EXPECT_EQ(app->m_Settings.m_Preferences.m_strDefaultStyle, "Musty");
+}
+
+// A batch reaches the file once, at its end; what it holds reads back meanwhile.
+TEST_F(SettingsStores, ABatchWritesTheFileOnceAtItsEnd)
+{
+    CProfileStore& store = GetProfileStore();
+    {
+        CProfileBatch batch(store);
+        store.WriteString("Local Settings", "TitleFont", "Times New Roman");
+        store.WriteInt("Local Settings", "TitleSize", 10);
+        EXPECT_FALSE(QFile::exists(ini.UserFile())) << "nothing is written before the end";
+        EXPECT_EQ(store.ReadInt("Local Settings", "TitleSize", 0), 10);
+        EXPECT_TRUE(batch.End());
+    }
+    EXPECT_EQ(QSettings(ini.UserFile(), QSettings::IniFormat).value("Local Settings/TitleFont").toString(),
+              "Times New Roman");
+    EXPECT_TRUE(fake.messages.isEmpty());
 }

@@ -1,10 +1,17 @@
 // Closing the main window: the automatic backup into the backup folder, then compaction.
+#include "app/DatabaseFileBackup.h"
+#include "app/DatabaseFileTestFiles.h"
 #include "mainframe/CloseSequence.h"
 #include "support/AppFixture.h"
+
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
+
+using DatabaseFileTest::FoldersHoldingTheDatabase;
+using DatabaseFileTest::SpelledFolder;
 
 namespace {
 
@@ -60,44 +67,57 @@ TEST_F(CloseSequenceTest, EmptyBackupFolderIsToldAndTheCloseGoesOn)
     EXPECT_EQ(compactions, 1);
 }
 
-// The user restored the copy in the backup folder: the open database is its own backup.
-TEST_F(CloseSequenceTest, ABackupOntoTheOpenDatabaseItselfIsSkipped)
+// The user restored the copy in the backup folder, or the folder links to it: no backup can
+// be made, the user is told so, and the close goes on.
+TEST_F(CloseSequenceTest, ABackupOntoTheOpenDatabaseItselfIsToldAndTheCloseGoesOn)
 {
-    for (const QString& folder : {db.Folder(), db.Folder() + "/", db.Folder() + "/../" + QDir(db.Folder()).dirName()}) {
-        SCOPED_TRACE(folder.toStdString());
+    QTemporaryDir scratch;
+    for (const SpelledFolder& f : FoldersHoldingTheDatabase(db.Path(), scratch.path())) {
+        SCOPED_TRACE(f.how);
         copies.clear();
         compactions = 0;
         fake.Clear();
-        BothOn(folder);
+        BothOn(f.folder);
         EXPECT_TRUE(CCloseSequence::Run(*app, Recording()));
         EXPECT_TRUE(copies.isEmpty());
-        EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+        EXPECT_EQ(fake.Texts(), QStringList{CDatabaseFileBackup::SameFileMessage(f.folder)});
         EXPECT_EQ(compactions, 1);
     }
 }
 
-// The real copier on the real file: nothing is shown and the file is untouched.
+// The real copier on the real file: the file is untouched and the window closes.
 TEST_F(CloseSequenceTest, WithTheRealCopierTheOpenDatabaseClosesUnchanged)
 {
-    BothOn(db.Folder());
+    QTemporaryDir scratch;
+    const QByteArray before = DatabaseFileTest::ReadAll(db.Path());
     app->m_Settings.m_bCompactDatabase = 0;
-    QFile file(db.Path());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-    EXPECT_TRUE(CCloseSequence::Run(*app, CCloseSequence::DefaultOps()));
-    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    for (const SpelledFolder& f : FoldersHoldingTheDatabase(db.Path(), scratch.path())) {
+        SCOPED_TRACE(f.how);
+        fake.Clear();
+        BothOn(f.folder);
+        app->m_Settings.m_bCompactDatabase = 0;
+        EXPECT_TRUE(CCloseSequence::Run(*app, CCloseSequence::DefaultOps()));
+        EXPECT_EQ(fake.messages.size(), 1) << fake.Texts().join(" | ").toStdString();
+        EXPECT_EQ(DatabaseFileTest::ReadAll(db.Path()), before);
+    }
 }
 
-TEST_F(CloseSequenceTest, FailedCopyKeepsTheWindowOpen)
+// A copy that fails is told; the user may keep the window open or close without the backup.
+TEST_F(CloseSequenceTest, FailedCopyAsksWhetherToCloseWithoutTheBackup)
 {
-    BothOn(QStringLiteral("/srv/backups"));
-    copyResult = false;
-    EXPECT_FALSE(CCloseSequence::Run(*app, Recording()));
-    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select the Path of backup \n Database in Default Settings")});
-    EXPECT_EQ(compactions, 0);
+    struct Case { Platform::Answer answer; bool closes; };
+    for (const Case& c : {Case{Platform::Answer::No, false}, Case{Platform::Answer::Yes, true}}) {
+        fake.Clear();
+        compactions = 0;
+        BothOn(QStringLiteral("/srv/backups"));
+        copyResult = false;
+        fake.answers = {Platform::Answer::Ok, c.answer};
+        EXPECT_EQ(CCloseSequence::Run(*app, Recording()), c.closes);
+        ASSERT_EQ(fake.messages.size(), 2);
+        EXPECT_EQ(fake.messages[0].text, QStringLiteral("Select the Path of backup \n Database in Default Settings"));
+        EXPECT_EQ(fake.messages[1].buttons, Platform::Buttons::YesNo);
+        EXPECT_EQ(compactions, c.closes ? 1 : 0);
+    }
 }
 
 TEST_F(CloseSequenceTest, AnErrorDuringBackupSkipsCompactionAndCloses)

@@ -2,6 +2,7 @@
 // driven through the real sheet: what the pages show, what they change at once and what
 // OK stores in the database's defaults row and in "Local Settings".
 #include "app/DatabaseFileBackup.h"
+#include "app/NameCheck.h"
 #include "controls/widgets/ColorComboBox.h"
 #include "data/ProfileStore.h"
 #include "controls/widgets/TextLabel.h"
@@ -361,6 +362,36 @@ TEST_F(DefaultSettingsTest, TheCollegeNameIsSetOnTheGeneralPageAndStoredPerUser)
     TypeInto(General()->m_editCollegeName, QStringLiteral("Dale School"));
     ASSERT_TRUE(sheet->PressButton(CPropertySheet::Button::Cancel));
     EXPECT_EQ(app->GetCollegeName(), QString::fromUtf8("Hill Côllege")) << "Cancel stores nothing";
+}
+
+// The college name is stored composed, and one holding a control character is refused.
+TEST_F(DefaultSettingsTest, TheCollegeNameIsComposedAndNeverHoldsAControlCharacter)
+{
+    struct Case { const char* name; QString typed; QString stored; };
+    const Case cases[] = {
+        {"combining accent", QStringLiteral("Cafe") + QChar(0x0301) + " College", QString::fromUtf8("Café College")},
+        {"C1 control", QStringLiteral("Hill") + QChar(0x85) + "School", QString()},
+        {"line separator", QStringLiteral("Hill") + QChar(0x2028) + "School", QString()},
+        {"DEL", QStringLiteral("Hill") + QChar(0x7F), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        GetProfileStore().WriteString(QStringLiteral("Local Settings"), QStringLiteral("College Name"), QStringLiteral("Old"));
+        OpenSheet();
+        General()->m_editCollegeName->setText(c.typed);   // as pasted: a key press never types a control
+        General()->SetModified(true);
+        sheet->PressButton(CPropertySheet::Button::Ok);
+        const QString stored = GetProfileStore().GetString(QStringLiteral("Local Settings"), QStringLiteral("College Name"));
+        if (c.stored.isEmpty()) {
+            EXPECT_EQ(stored, QStringLiteral("Old"));
+            EXPECT_EQ(fake.LastText(), ControlCharMessage());
+            sheet->PressButton(CPropertySheet::Button::Cancel);
+        } else {
+            EXPECT_EQ(stored, c.stored);
+            EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+        }
+    }
 }
 
 // ---------------------------------------------------------------- Preference Settings

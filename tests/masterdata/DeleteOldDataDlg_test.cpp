@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -64,6 +65,12 @@ protected:
         return counts;
     }
 
+    void FailDeletesOn(const char* table) const
+    {
+        db.Exec(QStringLiteral("create trigger fail_deletes before delete on %1 begin "
+                               "select raise(abort, '%1 is locked'); end").arg(QLatin1String(table)));
+    }
+
     QList<int> kept;
 };
 
@@ -105,20 +112,26 @@ TEST_F(DeleteOldDataTest, YesDeletesEveryTimetableAndKeepsTheMasterData)
     EXPECT_EQ(KeptCounts(), kept);
 }
 
-TEST_F(DeleteOldDataTest, AFailureOnTheThirdTableLeavesWhatRanBeforeDoneAndStillCloses)
+// A failing delete makes the whole command fail, whichever of the four it is: the bookings,
+// titles and timetables all stay, the error is shown, and the dialog still closes.
+TEST_F(DeleteOldDataTest, AFailureOnAnyDeleteLeavesEveryTimetableInPlace)
 {
-    db.Exec(QStringLiteral("create trigger keep_periods before delete on QX_TT_XTITLE_TB begin "
-                           "select raise(abort, 'period titles are locked'); end"));
-    CDeleteOldDataDlg dialog;
-    dialog.show();
-    dialog.m_chkDeleteAll->click();
-    fake.answers.push_back(Platform::Answer::Yes);
-    PressOk(dialog);
-    EXPECT_EQ(Counts(kTimetableTables), (QList<int>{0, 0, 1, 1}));
-    ASSERT_EQ(fake.messages.size(), 2);
-    EXPECT_TRUE(fake.LastText().contains(QStringLiteral("period titles are locked"))) << fake.LastText().toStdString();
-    EXPECT_FALSE(fake.Texts().contains(QStringLiteral("Deleted Successfully...")));
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    for (const char* table : kTimetableTables) {
+        SCOPED_TRACE(table);
+        fake.Clear();
+        FailDeletesOn(table);
+        CDeleteOldDataDlg dialog;
+        dialog.show();
+        dialog.m_chkDeleteAll->click();
+        fake.answers.push_back(Platform::Answer::Yes);
+        PressOk(dialog);
+        EXPECT_EQ(Counts(kTimetableTables), (QList<int>{1, 1, 1, 1}));
+        ASSERT_EQ(fake.messages.size(), 2);
+        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("locked"))) << fake.LastText().toStdString();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        db.Exec(QStringLiteral("drop trigger fail_deletes"));
+    }
+    EXPECT_EQ(KeptCounts(), kept);
 }
 
 // The command as the main window runs it: the icon list is filled again.
@@ -144,8 +157,39 @@ TEST_F(DeleteOldDataCommandTest, OkEmptiesTheIconList)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_CLASS_TB where Name = 'Form 1'")), 1);
 
     // Cancel changes nothing and reports it.
+    fake.Clear();
     WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_FALSE(CDeleteOldDataDlg::Run(frame.get()));
+}
+
+// A failed run leaves the open timetable window and the icon list showing what is stored.
+TEST_F(DeleteOldDataCommandTest, AFailedRunKeepsTheOpenWindowsAndTheIconList)
+{
+    db.Exec(QStringLiteral("insert into QX_TT_SLOT_TB (ClassID, TutorID, SubjectID, RoomID, StartTime, DOW, "
+                           "SpecialID) values (2, 2, 1, 2, '9:00', 'Monday', 5)"));
+    QPointer<CSkedraView> view = Open("Form 1", "Class", 2);
+    ASSERT_TRUE(view);
+    CTimeTableListCtrl* icons = frame->m_wndMDIClient->TimetableList();
+    for (const char* table : kTimetableTables) {
+        SCOPED_TRACE(table);
+        db.Exec(QStringLiteral("create trigger fail_deletes before delete on %1 begin "
+                               "select raise(abort, 'locked'); end").arg(QLatin1String(table)));
+        fake.Clear();
+        fake.answers.push_back(Platform::Answer::Yes);
+        WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<CDeleteOldDataDlg*>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->m_chkDeleteAll->click();
+            PressOk(*dialog);
+        });
+        CDeleteOldDataDlg::Run(frame.get());
+        EXPECT_FALSE(fake.Texts().contains(QStringLiteral("Deleted Successfully...")));
+        EXPECT_TRUE(view) << "the window of a timetable that is still stored stays open";
+        EXPECT_EQ(icons->count(), 3);
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 3);
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")), 6);
+        db.Exec(QStringLiteral("drop trigger fail_deletes"));
+    }
 }
 
 }  // namespace

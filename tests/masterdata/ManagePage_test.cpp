@@ -412,9 +412,9 @@ TEST_F(ManagePageTest, ADatabaseFailureDuringDeleteIsShownAndTheListIsReadAgain)
     page->DeleteButton()->click();
     ASSERT_EQ(fake.messages.size(), 2);
     EXPECT_TRUE(fake.LastText().contains("QX_TT_SLOT_TB")) << fake.LastText().toStdString();
-    // The tutor's subjects and timetable went before the failure; the tutor row stays.
+    // The delete is whole or nothing: the tutor, its subjects and its timetable all stay.
     EXPECT_EQ(Names(page->m_lstNames), QStringList({"Jones", "Smith"}));
-    EXPECT_EQ(Count(QStringLiteral("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%1").arg(jones)), 0);
+    EXPECT_EQ(Count(QStringLiteral("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB where TutorID=%1").arg(jones)), 1);
 }
 
 // Inside the setup wizard the four pages make room for its heading panel, hide the tabs

@@ -83,17 +83,19 @@ TEST_F(MasterDataCascadeTest, TaughtSubjectsGoWithTheirTutorOrTheirSubject)
     EXPECT_EQ(Count(QStringLiteral("QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB")), 0);
 }
 
-TEST_F(MasterDataCascadeTest, OnlyTheFirstOwnedTimetableGoesAndTheReportComesBeforeTheRow)
+// The windows hear of the deleted timetable once the whole cascade is stored, never while
+// a part of it could still be undone.
+TEST_F(MasterDataCascadeTest, OnlyTheFirstOwnedTimetableGoesAndTheReportComesOnceTheCascadeIsStored)
 {
     const int second = AddTimetable("Room", "Lab again", "RoomID", roomLab);
-    bool roomStillThere = false;
-    bool bookingsUntouched = false;
+    bool roomGone = false;
+    bool bookingsRepointed = false;
     MasterDataCascade::DeleteRow(ItemBarSection::Room, roomLab, [&] {
-        roomStillThere = Count(QStringLiteral("QX_TT_ROOM_TB where ID=%1").arg(roomLab)) == 1;
-        bookingsUntouched = Count(QStringLiteral("QX_TT_SLOT_TB where RoomID=%1").arg(roomLab)) == 2;
+        roomGone = Count(QStringLiteral("QX_TT_ROOM_TB where ID=%1").arg(roomLab)) == 0;
+        bookingsRepointed = Count(QStringLiteral("QX_TT_SLOT_TB where RoomID=%1").arg(roomLab)) == 0;
     });
-    EXPECT_TRUE(roomStillThere);
-    EXPECT_TRUE(bookingsUntouched);
+    EXPECT_TRUE(roomGone);
+    EXPECT_TRUE(bookingsRepointed);
     EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1").arg(roomTt)), 0);
     EXPECT_EQ(Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB where ID=%1").arg(second)), 1);
     EXPECT_EQ(TitleRows(second), 4);

@@ -60,6 +60,20 @@ const QList<Hostile>& HostileTexts()
     return texts;
 }
 
+// What a name may never hold, besides: the controls beyond ASCII's and half a surrogate pair
+// (a folder's path, decoded from bytes, cannot hold the last).
+const QList<Hostile>& NameTexts()
+{
+    static const QList<Hostile> texts = HostileTexts() + QList<Hostile>{
+        {"DEL", QStringLiteral("Room") + QChar(0x7F) + "A"},
+        {"C1 next line", QStringLiteral("Room") + QChar(0x85) + "A"},
+        {"line separator", QStringLiteral("Room") + QChar(0x2028) + "A"},
+        {"paragraph separator", QStringLiteral("Room") + QChar(0x2029) + "A"},
+        {"lone surrogate", QStringLiteral("Room ") + QChar(0xD83C) + "A"},
+    };
+    return texts;
+}
+
 // A text box hands its text on as far as its first NUL, as the edit controls of the
 // original platform did.
 QString UpToNul(QString text)
@@ -77,9 +91,11 @@ struct Outcome {
     QStringList refusals;
 };
 
-// A box that stores a name refuses one holding a control character, with its own message.
+// A box that stores a name refuses one holding a control character, with its own message,
+// and stores the others in their composed form.
 Outcome NameOutcome(const QString& typed, QString expected, QStringList refusals = {})
 {
+    expected = NameForm(expected);
     if (HasControlChar(typed))
         expected.clear();
     refusals << ControlCharMessage();
@@ -336,10 +352,24 @@ void HostileText::BackupFolder(const QList<Hostile>& texts)
 
 }  // namespace
 
-TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(HostileTexts()); }
-TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(HostileTexts()); }
-TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(HostileTexts()); }
-TEST_F(HostileText, AddAndEditNameDialog) { NameDialog(HostileTexts()); }
-TEST_F(HostileText, AddTutorDialog) { TutorDialog(HostileTexts()); }
+TEST_F(HostileText, ItemBarAddNameEdits) { ItemBarEdits(NameTexts()); }
+
+// An accent typed combining names the class already stored with the precomposed accent.
+TEST_F(HostileText, AComposedAndACombiningAccentAreOneName)
+{
+    db.Exec(QString::fromUtf8("insert into QX_TT_CLASS_TB (Name) values ('Caf\xC3\xA9')"));
+    CItemBar bar;
+    bar.ReloadAllLists();
+    const int before = bar.m_listClass->count();
+    bar.m_editClass->setText(QStringLiteral("Cafe") + QChar(0x0301));
+    Enter(bar.m_editClass);
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(bar.m_listClass->count(), before);
+    EXPECT_EQ(db.Count("QX_TT_CLASS_TB where Name like 'Caf%'"), 1);
+}
+TEST_F(HostileText, NewTimetableWizardNewOwnerEntry) { NewOwnerEntry(NameTexts()); }
+TEST_F(HostileText, CustomDayGroupTitle) { DayGroupTitle(NameTexts()); }
+TEST_F(HostileText, AddAndEditNameDialog) { NameDialog(NameTexts()); }
+TEST_F(HostileText, AddTutorDialog) { TutorDialog(NameTexts()); }
 TEST_F(HostileText, BackupFolderOfTheGeneralSettings) { BackupFolder(HostileTexts()); }
 

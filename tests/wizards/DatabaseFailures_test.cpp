@@ -102,7 +102,7 @@ TEST_F(DatabaseFailures, CustomDaysKeepsTheGroupRowWhenItsItemsCannotBeWritten)
     EXPECT_EQ(fake.LastText(), "Day Group Already Exist... Choose another Title");
 }
 
-TEST_F(DatabaseFailures, PeriodRowsFailingStillLeaveTheTimetableAndItsDays)
+TEST_F(DatabaseFailures, PeriodRowsFailingLeaveNoTimetableAndNoDays)
 {
     ShowClientArea();
     NewTimetableChoices& choices = app->m_NewTimetable;
@@ -114,9 +114,11 @@ TEST_F(DatabaseFailures, PeriodRowsFailingStillLeaveTheTimetableAndItsDays)
     creation.CreateFromChoices();
     // The period rows report the system's text for the error's code, not its description.
     EXPECT_EQ(fake.Texts(), QStringList({CDbError(1, QStringLiteral("no such table")).ErrorMessage()}));
-    EXPECT_GT(creation.m_nNewViewId, 0);
-    EXPECT_EQ(app->m_nTimetableId, creation.m_nNewViewId);
-    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_YTITLE_TB where TimeTableViewID = %1").arg(creation.m_nNewViewId)), 2);
+    // The timetable comes with its titles or not at all.
+    EXPECT_EQ(creation.m_nNewViewId, 0);
+    EXPECT_EQ(app->m_nTimetableId, 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_YTITLE_TB")), 0);
 }
 
 }  // namespace

@@ -120,6 +120,27 @@ TEST_F(TimetableCreation, PeriodAndDayRowsFollowTheGroupsInOrder)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB")), 0) << "a new timetable is empty";
 }
 
+// The timetable row and its titles are one change: a failing insert of any of them stores none.
+TEST_F(TimetableCreation, AFailingInsertStoresNoTimetableAndNoTitles)
+{
+    const int owner = AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
+    for (const char* table : {"QX_TT_TIMETABLEVIEW_TB", "QX_TT_XTITLE_TB", "QX_TT_YTITLE_TB"}) {
+        SCOPED_TRACE(table);
+        fake.Clear();
+        db.Exec(QStringLiteral("create trigger fault before insert on %1 begin select raise(abort, 'disk fault'); end")
+                    .arg(QLatin1String(table)));
+        Choose("Class", owner, QStringLiteral("Form 1"));
+        CTimetableCreation creation;
+        creation.CreateFromChoices();
+        db.Exec(QStringLiteral("drop trigger fault"));
+        EXPECT_EQ(creation.m_nNewViewId, 0);
+        EXPECT_EQ(app->m_nTimetableId, 0);
+        for (const char* stored : {"QX_TT_TIMETABLEVIEW_TB", "QX_TT_XTITLE_TB", "QX_TT_YTITLE_TB"})
+            EXPECT_EQ(db.Count(QLatin1String(stored)), 0) << stored;
+        EXPECT_EQ(fake.messages.size(), 1) << "the failure is told once";
+    }
+}
+
 TEST_F(TimetableCreation, NewWindowIsTitledAndHeadedFromTheGroups)
 {
     Choose("Tutor", AddOwner("QX_TT_TUTOR_TB", QStringLiteral("Ann Lee")), QStringLiteral("Ann Lee"));
