@@ -7,7 +7,7 @@
 #include "CollegeGenerator.h"
 #include "DialogGuard.h"
 #include "WholeClassFill.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 #include "data/AdoRecordset.h"
 #include "data/ProfileStore.h"
 #include "timetable/Placement.h"

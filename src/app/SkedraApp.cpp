@@ -150,7 +150,7 @@ bool CSkedraApp::CheckDatabaseSettings()
     return true;
 }
 
-bool CSkedraApp::FindDatabase()
+std::optional<QString> CSkedraApp::ChooseDatabaseFile()
 {
     Platform::FileDialogRequest request;
     request.title = QStringLiteral("Find database Skedra.mdb");
@@ -161,13 +161,18 @@ bool CSkedraApp::FindDatabase()
     if (!chosen) {
         Platform::Message(QStringLiteral("Database path is incorrect"), Icon::Error, Platform::Buttons::Ok,
                           MessageOwner());
-        return false;
+        return std::nullopt;
     }
     DialogFolders::Remember(DialogFolders::Kind::Database, *chosen);
-    const QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (!MachineStore::Write(QStringLiteral("DBPath"), path))
+    return QFileInfo(*chosen).absoluteFilePath();
+}
+
+bool CSkedraApp::FindDatabase()
+{
+    const std::optional<QString> path = ChooseDatabaseFile();
+    if (!path || !MachineStore::Write(QStringLiteral("DBPath"), *path))
         return false;
-    m_DbRegistry.m_strDbPath = path;
+    m_DbRegistry.m_strDbPath = *path;
     return true;
 }
 

@@ -3,9 +3,9 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "mainframe/MainFrame.h"
 #include "masterdata/DefaultSettingsPages.h"
 #include "platform/PlatformServices.h"
+#include "timetable/TimetableHooks.h"
 #include "timetable/TimetableWindows.h"
 
 #include <QCheckBox>
@@ -48,8 +48,7 @@ bool CDeleteOldDataDlg::Run(QWidget* parent)
         CDeleteOldDataDlg dialog(parent);
         accepted = dialog.exec() == QDialog::Accepted;
         if (accepted)
-            if (CMainFrame* frame = CMainFrame::Get())
-                frame->ReloadTimetableList();
+            TimetableHooks::ReloadTimetableList();
         return true;
     });
     return accepted;

@@ -5,10 +5,10 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
-#include "mainframe/MainFrame.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
+#include "timetable/TimetableHooks.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableRefresh.h"
@@ -129,9 +129,7 @@ void CTimetableEraser::DeleteTimetable()
         CTimetableRefresh::SlotsChanged();
         if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(write.View()))
             frame->close();
-        if (CMainFrame* mainFrame = CMainFrame::Get())
-            mainFrame->ReloadTimetableList();
-        else
+        if (!TimetableHooks::ReloadTimetableList())
             CTimetableWindows::LoadTimetableList();
     } catch (...) {
         TimetableMessage::Show(QStringLiteral("Exception occured while deleting TimeTable"));

@@ -30,4 +30,23 @@ void CaptionChanged();
 void SetRunCommand(std::function<void(int id)> hook);
 void RunCommand(int id);
 
+// The main window reloads the list of saved timetables and its icons; false when there is
+// no main window (nothing was done).
+void SetReloadTimetableList(std::function<bool()> hook);
+bool ReloadTimetableList();
+
+// The main window's client area drops its timetable icons; false when there is no main
+// window.
+void SetClearTimetableIcons(std::function<bool()> hook);
+bool ClearTimetableIcons();
+
+// The main window's client area shows the application's list of saved timetables again.
+void SetFillTimetableList(std::function<void()> hook);
+void FillTimetableList();
+
+// The main window gives the keyboard to the active timetable's grid (or, without one, to
+// its timetable list or the item bar).
+void SetFocusActiveGrid(std::function<void()> hook);
+void FocusActiveGrid();
+
 }  // namespace TimetableHooks

@@ -4,7 +4,7 @@
 #include "controls/widgets/TextLabel.h"
 #include "data/AdoRecordset.h"
 #include "wizards/AutofillGuard.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 
 #include <QListWidget>

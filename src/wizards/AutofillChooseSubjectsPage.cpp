@@ -6,7 +6,7 @@
 #include "data/SqlText.h"
 #include "resource.h"
 #include "wizards/AutofillGuard.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "data/SqlText.h"
 #include "platform/PlatformServices.h"
 #include "wizards/CustomGroupLayout.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 
 #include <QComboBox>
 #include <QLineEdit>

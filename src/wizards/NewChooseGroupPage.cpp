@@ -6,7 +6,7 @@
 #include "data/ProfileStore.h"
 #include "data/SqlText.h"
 #include "platform/PlatformServices.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 
 #include <QHBoxLayout>

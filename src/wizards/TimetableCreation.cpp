@@ -4,9 +4,6 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
-#include "mainframe/MDIClientWnd.h"
-#include "mainframe/MainFrame.h"
-#include "mainframe/ViewManager.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/ItemBar.h"
@@ -100,13 +97,9 @@ void CTimetableCreation::CreateFromChoices()
 
 void CTimetableCreation::RefreshTimetableIcons()
 {
-    CMainFrame* frame = CMainFrame::Get();
-    CMDIClientWnd* client = frame ? frame->m_wndMDIClient : nullptr;
-    if (client)
-        client->ClearTimetableIcons();
+    TimetableHooks::ClearTimetableIcons();
     CTimetableWindows::LoadTimetableList();
-    if (client)
-        client->FillTimetableList();
+    TimetableHooks::FillTimetableList();
 }
 
 void CTimetableCreation::CopyChoices()
