@@ -24,6 +24,11 @@ void Install()
         if (CMainFrame* frame = CMainFrame::Get(); frame && frame->m_wndMDIClient)
             frame->m_wndMDIClient->FillTimetableList();
     });
+    // The timetable's "&Edit" popup hands Find and Replace to the main window's table.
+    TimetableHooks::SetRunCommand([](int id) {
+        if (CMainFrame* frame = CMainFrame::Get())
+            frame->ExecuteCommand(id);
+    });
     TimetableHooks::SetFocusActiveGrid([] {
         if (CMainFrame* frame = CMainFrame::Get())
             frame->FocusActiveGrid();

@@ -1,6 +1,6 @@
 #pragma once
-// What the timetable windows ask of the main window, which installs these hooks. When a
-// hook is not installed the step is skipped.
+// What the timetable, wizard and master-data windows ask of the main window, which installs
+// these hooks. When a hook is not installed the step is skipped.
 #include <QString>
 #include <functional>
 
