@@ -17,9 +17,9 @@ struct Layer {
 };
 
 constexpr Layer kLayers[] = {
-    {"platform", 0},  {"data", 1},       {"model", 2},      {"controls/grid", 2},
-    {"controls/widgets", 2}, {"app", 3}, {"timetable", 4},  {"wizards", 5},
-    {"masterdata", 6}, {"mainframe", 7}, {"shell", 8},
+    {"platform", 0},   {"data", 1},         {"model", 2},     {"controls/grid", 2},
+    {"controls/widgets", 2}, {"app", 3},    {"timetable", 4}, {"wizards", 5},
+    {"masterdata", 6}, {"mainframe", 7},    {"shell", 8},
 };
 
 const Layer* FindLayer(const std::string& name)
@@ -265,6 +265,22 @@ std::vector<std::string> FilesHoldingSql(const fs::path& sourceRoot)
             found.push_back(relative);
     }
     return found;
+}
+
+std::vector<std::string> SqlListProblems(const std::vector<std::string>& holding,
+                                         const std::vector<std::string>& listed)
+{
+    const auto names = [](const std::vector<std::string>& list, const std::string& file) {
+        return std::find(list.begin(), list.end(), file) != list.end();
+    };
+    std::vector<std::string> problems;
+    for (const std::string& file : holding)
+        if (!names(listed, file))
+            problems.push_back(file + ": holds SQL text outside src/model and src/data");
+    for (const std::string& file : listed)
+        if (!names(holding, file))
+            problems.push_back(file + ": listed as holding SQL text, but holds none: take it off the list");
+    return problems;
 }
 
 }  // namespace LayerCheck

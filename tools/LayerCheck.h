@@ -33,4 +33,9 @@ std::vector<Finding> UpwardIncludes(const std::filesystem::path& sourceRoot);
 // The files outside src/model and src/data that hold SQL text, sorted.
 std::vector<std::string> FilesHoldingSql(const std::filesystem::path& sourceRoot);
 
+// What is wrong with the list of files allowed to hold SQL: a file holding SQL that it does
+// not name, and a file it names that holds none (the list only ever shrinks).
+std::vector<std::string> SqlListProblems(const std::vector<std::string>& holding,
+                                         const std::vector<std::string>& listed);
+
 }  // namespace LayerCheck

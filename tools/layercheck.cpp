@@ -4,7 +4,6 @@
 // the list only ever shrinks.
 #include "LayerCheck.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -27,11 +26,6 @@ std::vector<std::string> ReadList(const char* path, bool& ok)
     return names;
 }
 
-bool Contains(const std::vector<std::string>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -51,17 +45,10 @@ int main(int argc, char** argv)
         std::printf("%s:%d: %s points up the layer order\n", f.file.c_str(), f.line, f.text.c_str());
         ++failures;
     }
-    const std::vector<std::string> holding = LayerCheck::FilesHoldingSql(argv[1]);
-    for (const std::string& file : holding)
-        if (!Contains(allowed, file)) {
-            std::printf("%s: holds SQL text outside src/model and src/data\n", file.c_str());
-            ++failures;
-        }
-    for (const std::string& file : allowed)
-        if (!Contains(holding, file)) {
-            std::printf("%s: listed as holding SQL text, but holds none: take it off %s\n", file.c_str(), argv[2]);
-            ++failures;
-        }
+    for (const std::string& problem : LayerCheck::SqlListProblems(LayerCheck::FilesHoldingSql(argv[1]), allowed)) {
+        std::printf("%s (%s)\n", problem.c_str(), argv[2]);
+        ++failures;
+    }
     if (failures == 0)
         std::printf("layers: every include points down; SQL outside the model only in the %zu listed files\n",
                     allowed.size());

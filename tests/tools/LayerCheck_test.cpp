@@ -99,6 +99,22 @@ TEST(LayerCheckTest, LiteralsAreReadAsTheCompilerReadsThem)
     }
 }
 
+TEST(LayerCheckTest, TheListOfFilesWithSqlMustNameExactlyThoseThatHoldSome)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> holding, listed, problems;
+    };
+    const Case cases[] = {
+        {"exact", {"a.cpp", "b.cpp"}, {"a.cpp", "b.cpp"}, {}},
+        {"unlisted", {"a.cpp", "b.cpp"}, {"a.cpp"}, {"b.cpp: holds SQL text outside src/model and src/data"}},
+        {"stale", {"a.cpp"}, {"a.cpp", "gone.cpp"},
+         {"gone.cpp: listed as holding SQL text, but holds none: take it off the list"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LayerCheck::SqlListProblems(c.holding, c.listed), c.problems) << c.name;
+}
+
 class LayerTreeTest : public ::testing::Test {
 protected:
     void Write(const QString& relative, const QByteArray& text)
