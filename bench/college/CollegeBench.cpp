@@ -9,7 +9,7 @@
 #include "DialogGuard.h"
 #include "StockTimetable.h"
 #include "WholeClassFill.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 #include "data/AdoRecordset.h"
 #include "data/ProfileStore.h"
 #include "timetable/DepartmentTimetable.h"

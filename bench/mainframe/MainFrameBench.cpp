@@ -4,7 +4,7 @@
 #include "QuietServices.h"
 #include "SchemaBuilder.h"
 #include "app/SkedraApp.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 #include "data/SettingsLocations.h"
 #include "mainframe/MDIClientWnd.h"
 #include "mainframe/MainFrame.h"

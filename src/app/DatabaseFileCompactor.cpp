@@ -5,20 +5,6 @@
 #include "data/DbError.h"
 #include "platform/PlatformServices.h"
 
-#include <sqlite3.h>
-
-namespace {
-
-void Vacuum(CAdoConnection& connection)
-{
-    sqlite3* db = connection.Handle();
-    const int rc = sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw CDbError(rc, QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
-}  // namespace
-
 void CDatabaseFileCompactor::Show(const QString& text) const
 {
     Platform::Message(text, Platform::Icon::None, Platform::Buttons::Ok, m_app.MessageOwner());
@@ -29,7 +15,7 @@ bool CDatabaseFileCompactor::CompactDatabase()
     try {
         if (!m_app.m_Connection.IsOpen() && !m_app.OpenDatabase())
             return false;
-        Vacuum(m_app.m_Connection);
+        m_app.m_Connection.Compact();
         return true;
     } catch (const CDbError& error) {
         m_app.ShowDbDescription(error);

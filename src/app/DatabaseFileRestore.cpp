@@ -1,19 +1,17 @@
 #include "app/DatabaseFileRestore.h"
 
+#include "app/AppHooks.h"
 #include "app/DatabaseFileRights.h"
 #include "app/DatabaseFileWaitCursor.h"
-#include "app/DialogFolders.h"
 #include "app/SkedraApp.h"
-#include "app/Startup.h"
+#include "app/StatusHints.h"
 #include "data/AdoConnection.h"
 #include "data/DbError.h"
 #include "data/MachineStore.h"
 #include "data/SettingsLocations.h"
 #include "platform/PlatformServices.h"
-#include "timetable/ItemBar.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QMdiSubWindow>
 
 namespace {
@@ -40,20 +38,9 @@ void CDatabaseFileRestore::SetMessageLine(const QString& text)
 // The same dialog as the search for a missing database at start-up.
 std::optional<QString> CDatabaseFileRestore::ChooseFile()
 {
-    Platform::FileDialogRequest request;
-    request.title = QStringLiteral("Find database Skedra.mdb");
-    request.filter = QStringLiteral("Access Database (Skedra.mdb)");
     // Backups are where a restore's file usually lies; without a backup folder, the last
     // folder a database was chosen in.
-    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database, m_app.m_Settings.m_strBackupPath);
-    request.owner = m_app.MessageOwner();
-    const auto chosen = Platform::Get().OpenFileName(request);
-    if (!chosen) {
-        Show(QStringLiteral("Database path is incorrect"), Platform::Icon::Error);
-        return std::nullopt;
-    }
-    DialogFolders::Remember(DialogFolders::Kind::Database, *chosen);
-    return QFileInfo(*chosen).absoluteFilePath();
+    return m_app.ChooseDatabaseFile(m_app.m_Settings.m_strBackupPath);
 }
 
 // Opens the file on a connection of its own, asking for its password as the start-up does
@@ -132,8 +119,8 @@ void CDatabaseFileRestore::ReloadLists()
 {
     if (m_hooks.reloadAllLists)
         m_hooks.reloadAllLists();
-    else if (CItemBar* bar = m_app.m_pItemBar.data())
-        bar->ReloadAllLists();
+    else
+        AppHooks::ReloadItemBarLists(m_app);
     if (m_hooks.reloadTimetableList)
         m_hooks.reloadTimetableList();
 }
@@ -150,7 +137,7 @@ void CDatabaseFileRestore::OnRestoreData()
     }
     // However the command ended, its step texts give way to the idle hint.
     if (m_bStepsShown && m_hooks.setMessageLine)
-        m_hooks.setMessageLine(QString::fromLatin1(CStartup::kIdleHint));
+        m_hooks.setMessageLine(QString::fromLatin1(StatusHints::kIdle));
 }
 
 void CDatabaseFileRestore::SwitchToChosenFile()

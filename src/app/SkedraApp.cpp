@@ -164,24 +164,29 @@ bool CSkedraApp::CheckDatabaseSettings()
     return true;
 }
 
-bool CSkedraApp::FindDatabase()
+std::optional<QString> CSkedraApp::ChooseDatabaseFile(const QString& preferredFolder)
 {
     Platform::FileDialogRequest request;
     request.title = QStringLiteral("Find database Skedra.mdb");
     request.filter = QStringLiteral("Access Database (Skedra.mdb)");
-    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database);
+    request.initialPath = DialogFolders::StartFolder(DialogFolders::Kind::Database, preferredFolder);
     request.owner = MessageOwner();
     const auto chosen = Platform::Get().OpenFileName(request);
     if (!chosen) {
         Platform::Message(QStringLiteral("Database path is incorrect"), Icon::Error, Platform::Buttons::Ok,
                           MessageOwner());
-        return false;
+        return std::nullopt;
     }
     DialogFolders::Remember(DialogFolders::Kind::Database, *chosen);
-    const QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (!MachineStore::Write(QStringLiteral("DBPath"), path))
+    return QFileInfo(*chosen).absoluteFilePath();
+}
+
+bool CSkedraApp::FindDatabase()
+{
+    const std::optional<QString> path = ChooseDatabaseFile();
+    if (!path || !MachineStore::Write(QStringLiteral("DBPath"), *path))
         return false;
-    m_DbRegistry.m_strDbPath = path;
+    m_DbRegistry.m_strDbPath = *path;
     return true;
 }
 

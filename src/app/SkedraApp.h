@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class CDbError;
 class CItemBar;
@@ -64,6 +65,11 @@ public:
     bool ReadDatabaseRegistry();
     bool EnsureConnectionString();
     bool FindDatabase();
+    // The "Find database Skedra.mdb" dialog of the start-up and of the restore: the chosen
+    // file's absolute path, its folder remembered; none after "Database path is incorrect"
+    // when the user cancels.
+    // preferredFolder, when it exists, is where the dialog starts.
+    std::optional<QString> ChooseDatabaseFile(const QString& preferredFolder = QString());
     bool OpenDatabase();
     bool ApplyDefaultSettings();
     // Opens the connection on the file, trying the password, then no key, then asking the

@@ -1,12 +1,12 @@
 #include "app/TipOfTheDayDlg.h"
 
+#include "app/AppHooks.h"
 #include "app/ProgramResources.h"
 #include "app/SkedraApp.h"
 #include "data/Setting.h"
 #include "data/SqlText.h"
 #include "platform/PlatformServices.h"
 #include "resource.h"
-#include "timetable/ItemBar.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -156,8 +156,8 @@ void CTipOfTheDayDlg::OnOK()
     DoDataExchange(true);
     QDialog::accept();
     kTipStartUp.Write(m_bStartup ? 0 : 1);
-    if (CSkedraApp* app = CSkedraApp::Instance(); app && app->m_pItemBar && app->m_pItemBar->m_editSubject)
-        app->m_pItemBar->m_editSubject->setFocus();
+    if (CSkedraApp* app = CSkedraApp::Instance())
+        AppHooks::FocusItemBarSubject(*app);
 }
 
 void CTipOfTheDayDlg::paintEvent(QPaintEvent* event)

@@ -9,12 +9,6 @@
 
 namespace {
 
-[[noreturn]] void RaiseFrom(sqlite3* db, int code)
-{
-    const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
-    throw CDbError(code, text);
-}
-
 // Reads the schema once: a wrong key, a plain-text or foreign file fails here, and a
 // file without our tables (an empty file, say) is not a database of this program.
 void CheckIsDatabase(sqlite3* db)
@@ -22,12 +16,12 @@ void CheckIsDatabase(sqlite3* db)
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
-        RaiseFrom(db, rc);
+        CDbError::Raise(db, rc);
     rc = sqlite3_step(stmt);
     const int tables = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW)
-        RaiseFrom(db, rc);
+        CDbError::Raise(db, rc);
     if (tables == 0)
         throw CDbError(SQLITE_NOTADB, QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB)));
 }
@@ -63,12 +57,12 @@ long CAdoConnection::Open(const QString& connectionString, const QString& /*user
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     try {
         if (rc != SQLITE_OK)
-            RaiseFrom(db, rc);
+            CDbError::Raise(db, rc);
         if (!password.isEmpty()) {
             const QByteArray key = password.toUtf8();
             rc = sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
             if (rc != SQLITE_OK)
-                RaiseFrom(db, rc);
+                CDbError::Raise(db, rc);
         }
         CheckIsDatabase(db);
         ConnectionRules::Install(db);
@@ -98,4 +92,11 @@ long CAdoConnection::Close()
     if (rc != SQLITE_OK)
         throw CDbError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
     return 0;
+}
+
+void CAdoConnection::Compact()
+{
+    const int rc = sqlite3_exec(m_pConnection, "VACUUM", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        CDbError::Raise(m_pConnection, rc);
 }

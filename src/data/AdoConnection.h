@@ -27,6 +27,10 @@ public:
     // The open file's path; empty when closed.
     const QString& FilePath() const { return m_strFilePath; }
     sqlite3* Handle() const { return m_pConnection; }
+    // Rebuilds the open file's pages inside the file itself (VACUUM), under its own journal
+    // and key; raises CDbError with the engine's words when it cannot (another connection in
+    // the middle of a change, say).
+    void Compact();
     // The statements kept prepared on this connection; emptied when it closes.
     CStatementCache& Statements() { return m_statements; }
 

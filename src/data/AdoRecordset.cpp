@@ -13,11 +13,6 @@ namespace {
 CAdoConnection* g_defaultConnection = nullptr;
 long long g_statements = 0;
 
-[[noreturn]] void Raise(sqlite3* db, int code)
-{
-    throw CDbError(code, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code)));
-}
-
 bool IsBlankTail(const char* tail)
 {
     for (; tail && *tail; ++tail) {
@@ -61,7 +56,7 @@ sqlite3_stmt* Prepare(sqlite3* db, const QByteArray& text)
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &stmt, &tail);
     if (rc != SQLITE_OK)
-        Raise(db, rc);
+        CDbError::Raise(db, rc);
     if (!stmt)
         throw CDbError(SQLITE_MISUSE, QStringLiteral("The statement is empty."));
     if (!IsBlankTail(tail)) {
@@ -117,7 +112,7 @@ bool CAdoRecordset::OpenStatement(const QString& statement)
     }
     if (rc != SQLITE_DONE) {
         owned.reset();
-        Raise(db, rc);
+        CDbError::Raise(db, rc);
     }
     kept.Keep(text, owned.release());
 

@@ -9,11 +9,6 @@
 
 namespace {
 
-[[noreturn]] void Raise(sqlite3* db, int code)
-{
-    throw CDbError(code, QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
 bool IsAscii(const unsigned char* text, int length)
 {
     for (int i = 0; i < length; ++i)
@@ -44,7 +39,7 @@ void InstallCollation(sqlite3* db)
 {
     const int rc = sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, FoldedCollation);
     if (rc != SQLITE_OK)
-        Raise(db, rc);
+        CDbError::Raise(db, rc);
 }
 
 struct SmallColumn {
@@ -63,7 +58,7 @@ QList<QList<QByteArray>> Rows(sqlite3* db, const QByteArray& sql, int columns)
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
     if (rc != SQLITE_OK)
-        Raise(db, rc);
+        CDbError::Raise(db, rc);
     QList<QList<QByteArray>> rows;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         QList<QByteArray> row;
@@ -73,7 +68,7 @@ QList<QList<QByteArray>> Rows(sqlite3* db, const QByteArray& sql, int columns)
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
-        Raise(db, rc);
+        CDbError::Raise(db, rc);
     return rows;
 }
 
@@ -109,7 +104,7 @@ void InstallRangeGuards(sqlite3* db)
                                       RangeTrigger(column, "update", update.constData())}) {
             const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
-                Raise(db, rc);
+                CDbError::Raise(db, rc);
         }
     }
 }

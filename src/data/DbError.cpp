@@ -7,6 +7,11 @@ CDbError::CDbError(int code, QString description)
 {
 }
 
+void CDbError::Raise(sqlite3* db, int code)
+{
+    throw CDbError(code, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code)));
+}
+
 QString CDbError::ErrorMessage() const
 {
     const char* text = sqlite3_errstr(m_nCode);

@@ -5,9 +5,14 @@
 #include <exception>
 #include <string>
 
+struct sqlite3;
+
 class CDbError : public std::exception {
 public:
     CDbError(int code, QString description);
+    // Raises the engine's failure: its message on the connection, or the result code's own
+    // words when there is no connection.
+    [[noreturn]] static void Raise(sqlite3* db, int code);
 
     int Code() const { return m_nCode; }
     // The engine's own words for this failure (may be empty).

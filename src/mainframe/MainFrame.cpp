@@ -6,6 +6,7 @@
 #include "mainframe/CommandRegistry.h"
 #include "mainframe/FocusKeeper.h"
 #include "mainframe/FrameCommands.h"
+#include "mainframe/FrameHooks.h"
 #include "mainframe/MDIClientWnd.h"
 #include "mainframe/ShortcutManager.h"
 #include "mainframe/TimeTableListCtrl.h"
@@ -43,6 +44,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), m_pShortcutManager(std::make_unique<CShortcutManager>())
 {
     InitResources();
+    FrameHooks::Install();
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(kAppTitle);
     setWindowIcon(QIcon(QStringLiteral(":/icons/skedra.png")));

@@ -5,7 +5,7 @@
 #include "mainframe/CommandTable.h"
 #include "mainframe/ShortcutManager.h"
 #include "platform/PlatformServices.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

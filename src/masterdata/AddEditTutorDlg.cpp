@@ -6,7 +6,7 @@
 #include "timetable/ItemBarNames.h"
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,9 +4,9 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/DbTransaction.h"
-#include "mainframe/MainFrame.h"
 #include "masterdata/DefaultSettingsPages.h"
 #include "platform/PlatformServices.h"
+#include "timetable/TimetableHooks.h"
 #include "timetable/TimetableWindows.h"
 
 #include <QCheckBox>
@@ -49,8 +49,7 @@ bool CDeleteOldDataDlg::Run(QWidget* parent)
         CDeleteOldDataDlg dialog(parent);
         accepted = dialog.exec() == QDialog::Accepted;
         if (accepted)
-            if (CMainFrame* frame = CMainFrame::Get())
-                frame->ReloadTimetableList();
+            TimetableHooks::ReloadTimetableList();
         return true;
     });
     return accepted;

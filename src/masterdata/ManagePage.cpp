@@ -2,8 +2,6 @@
 
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
-#include "mainframe/MDIClientWnd.h"
-#include "mainframe/MainFrame.h"
 #include "masterdata/AddEditDlg.h"
 #include "masterdata/MasterDataCascade.h"
 #include "masterdata/MasterDataMessages.h"
@@ -13,9 +11,10 @@
 #include "platform/PlatformServices.h"
 #include "timetable/ItemBar.h"
 #include "timetable/ItemBarNames.h"
+#include "timetable/TimetableHooks.h"
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 
 #include <QGroupBox>
@@ -219,14 +218,11 @@ void CManagePage::OnEditName()
 
 void CManagePage::RebuildTimetableIcons()
 {
-    CMainFrame* frame = CMainFrame::Get();
-    if (!frame) {
+    if (!TimetableHooks::ClearTimetableIcons()) {
         CTimetableWindows::LoadTimetableList();
         return;
     }
-    if (frame->m_wndMDIClient)
-        frame->m_wndMDIClient->ClearTimetableIcons();
-    frame->ReloadTimetableList();
+    TimetableHooks::ReloadTimetableList();
 }
 
 void CManagePage::OnDeleteName()

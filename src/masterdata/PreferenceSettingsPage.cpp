@@ -6,7 +6,7 @@
 #include "masterdata/DefaultSettingsPages.h"
 #include "masterdata/SetupWizardSheet.h"
 #include "wizards/PropertySheet.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/WizardArt.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "timetable/ItemBar.h"
 
+#include "app/AppHooks.h"
 #include "app/NameCheck.h"
 #include "app/SkedraApp.h"
 #include "data/DbError.h"
@@ -63,6 +64,20 @@ CItemBar::CItemBar(QWidget* parent) : QDockWidget(parent), m_placement(this)
     // Every other part reaches the bar through the application object.
     if (CSkedraApp* app = CSkedraApp::Instance())
         app->m_pItemBar = this;
+    InstallAppHooks();
+}
+
+// The application's dialogs reach whichever bar the application holds.
+void CItemBar::InstallAppHooks()
+{
+    AppHooks::SetReloadItemBarLists([](CSkedraApp& app) {
+        if (app.m_pItemBar)
+            app.m_pItemBar->ReloadAllLists();
+    });
+    AppHooks::SetFocusItemBarSubject([](CSkedraApp& app) {
+        if (app.m_pItemBar && app.m_pItemBar->m_editSubject)
+            app.m_pItemBar->m_editSubject->setFocus();
+    });
 }
 
 CItemBar::~CItemBar() = default;

@@ -73,6 +73,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static void InstallAppHooks();
     void CreateControls();
     void FillList(ItemBarSection section);
     void AddName(ItemBarSection section);

@@ -4,10 +4,10 @@
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
-#include "mainframe/MainFrame.h"
 #include "platform/PlatformServices.h"
 #include "timetable/Placement.h"
 #include "timetable/SkedraView.h"
+#include "timetable/TimetableHooks.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableWindows.h"
 
@@ -144,6 +144,5 @@ QString CItemBarPlacement::ActiveTimetableKind()
 
 void CItemBarPlacement::FocusActiveGrid()
 {
-    if (CMainFrame* frame = CMainFrame::Get())
-        frame->FocusActiveGrid();
+    TimetableHooks::FocusActiveGrid();
 }

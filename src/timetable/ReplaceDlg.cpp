@@ -7,7 +7,7 @@
 #include "timetable/CellText.h"
 #include "timetable/TimetableDialogs.h"
 #include "timetable/TimetableMessage.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

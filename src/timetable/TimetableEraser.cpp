@@ -6,11 +6,11 @@
 #include "data/DbError.h"
 #include "data/DbSavepoint.h"
 #include "data/SqlText.h"
-#include "mainframe/MainFrame.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
 #include "timetable/SlotWriter.h"
+#include "timetable/TimetableHooks.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableRefresh.h"
@@ -158,9 +158,7 @@ void CTimetableEraser::DeleteTimetable()
         CTimetableRefresh::SlotsChanged();
         if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(write.View()))
             frame->close();
-        if (CMainFrame* mainFrame = CMainFrame::Get())
-            mainFrame->ReloadTimetableList();
-        else
+        if (!TimetableHooks::ReloadTimetableList())
             CTimetableWindows::LoadTimetableList();
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbDescription(e);

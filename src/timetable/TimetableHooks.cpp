@@ -35,6 +35,19 @@ std::function<void(int)>& CommandHook()
     return hook;
 }
 
+// One installed hook for each tag.
+template <typename Tag, typename Signature>
+std::function<Signature>& Slot()
+{
+    static std::function<Signature> hook;
+    return hook;
+}
+
+struct ReloadList;
+struct ClearIcons;
+struct FillList;
+struct FocusGrid;
+
 }  // namespace
 
 void SetShowItemBarSections(std::function<void(const QString&)> hook) { SectionsHook() = std::move(hook); }
@@ -77,6 +90,34 @@ void RunCommand(int id)
 {
     if (CommandHook())
         CommandHook()(id);
+}
+
+void SetReloadTimetableList(std::function<bool()> hook) { Slot<ReloadList, bool()>() = std::move(hook); }
+bool ReloadTimetableList()
+{
+    const auto& hook = Slot<ReloadList, bool()>();
+    return hook && hook();
+}
+
+void SetClearTimetableIcons(std::function<bool()> hook) { Slot<ClearIcons, bool()>() = std::move(hook); }
+bool ClearTimetableIcons()
+{
+    const auto& hook = Slot<ClearIcons, bool()>();
+    return hook && hook();
+}
+
+void SetFillTimetableList(std::function<void()> hook) { Slot<FillList, void()>() = std::move(hook); }
+void FillTimetableList()
+{
+    if (const auto& hook = Slot<FillList, void()>())
+        hook();
+}
+
+void SetFocusActiveGrid(std::function<void()> hook) { Slot<FocusGrid, void()>() = std::move(hook); }
+void FocusActiveGrid()
+{
+    if (const auto& hook = Slot<FocusGrid, void()>())
+        hook();
 }
 
 }  // namespace TimetableHooks

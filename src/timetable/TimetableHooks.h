@@ -1,6 +1,6 @@
 #pragma once
-// What the timetable windows ask of the main window, which installs these hooks. When a
-// hook is not installed the step is skipped.
+// What the timetable, wizard and master-data windows ask of the main window, which installs
+// these hooks. When a hook is not installed the step is skipped.
 #include <QString>
 #include <functional>
 
@@ -29,5 +29,24 @@ void CaptionChanged();
 // A command of the main window's table by its id (Find and Replace of the context menu).
 void SetRunCommand(std::function<void(int id)> hook);
 void RunCommand(int id);
+
+// The main window reloads the list of saved timetables and its icons; false when there is
+// no main window (nothing was done).
+void SetReloadTimetableList(std::function<bool()> hook);
+bool ReloadTimetableList();
+
+// The main window's client area drops its timetable icons; false when there is no main
+// window.
+void SetClearTimetableIcons(std::function<bool()> hook);
+bool ClearTimetableIcons();
+
+// The main window's client area shows the application's list of saved timetables again.
+void SetFillTimetableList(std::function<void()> hook);
+void FillTimetableList();
+
+// The main window gives the keyboard to the active timetable's grid (or, without one, to
+// its timetable list or the item bar).
+void SetFocusActiveGrid(std::function<void()> hook);
+void FocusActiveGrid();
 
 }  // namespace TimetableHooks

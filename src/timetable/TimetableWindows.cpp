@@ -5,7 +5,7 @@
 #include "controls/grid/GridCellBase.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "mainframe/ChildFrame.h"
+#include "timetable/ChildFrame.h"
 #include "timetable/ItemBar.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"

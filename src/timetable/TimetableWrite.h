@@ -20,7 +20,8 @@ public:
     CSkedraView* View() const { return m_view.data(); }
     // A timetable window is active and it is no report.
     bool IsEditable() const;
-    // Editable, and its timetable's row still exists; when the row is gone says "Invalid
+    // Editable, and the window's owner had a timetable row when this write began: the
+    // constructor looks the row up once, this reads nothing. Without one says "Invalid
     // TimeTable...Cannot be Updated" (a report window refuses without a word).
     bool CheckTimetable() const;
     // The ID of the window's timetable, 0 when it has none.

@@ -7,7 +7,7 @@
 #include "model/MasterStore.h"
 #include "resource.h"
 #include "wizards/AutofillGuard.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
 #include "wizards/AutoFillRun.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 
 #include <QComboBox>

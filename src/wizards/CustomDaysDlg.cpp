@@ -6,7 +6,7 @@
 #include "model/GroupStore.h"
 #include "platform/PlatformServices.h"
 #include "wizards/CustomGroupLayout.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "app/SkedraApp.h"
 #include "data/DbError.h"
 #include "platform/PlatformServices.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/WizardArt.h"
 
 #include <QDialog>

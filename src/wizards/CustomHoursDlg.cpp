@@ -6,7 +6,7 @@
 #include "data/SqlText.h"
 #include "platform/PlatformServices.h"
 #include "wizards/CustomGroupLayout.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "data/DbError.h"
 #include "data/ProfileStore.h"
 #include "platform/PlatformServices.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 
 #include <QHBoxLayout>

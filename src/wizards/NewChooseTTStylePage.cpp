@@ -1,7 +1,7 @@
 #include "wizards/NewChooseTTStylePage.h"
 
 #include "app/SkedraApp.h"
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 #include "wizards/PropertySheet.h"
 #include "wizards/WizardArt.h"
 

@@ -5,9 +5,6 @@
 #include "data/DbError.h"
 #include "data/DbTransaction.h"
 #include "data/SqlText.h"
-#include "mainframe/MDIClientWnd.h"
-#include "mainframe/MainFrame.h"
-#include "mainframe/ViewManager.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/ItemBar.h"
@@ -109,13 +106,9 @@ void CTimetableCreation::CreateFromChoices()
 
 void CTimetableCreation::RefreshTimetableIcons()
 {
-    CMainFrame* frame = CMainFrame::Get();
-    CMDIClientWnd* client = frame ? frame->m_wndMDIClient : nullptr;
-    if (client)
-        client->ClearTimetableIcons();
+    TimetableHooks::ClearTimetableIcons();
     CTimetableWindows::LoadTimetableList();
-    if (client)
-        client->FillTimetableList();
+    TimetableHooks::FillTimetableList();
 }
 
 void CTimetableCreation::CopyChoices()

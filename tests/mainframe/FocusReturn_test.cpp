@@ -5,7 +5,7 @@
 // server's and the window manager's business and arrives late.
 #include "mainframe/FocusWindowKeys.h"
 #include "mainframe/FrameFixture.h"
-#include "app/QtPlatformServices.h"
+#include "shell/QtPlatformServices.h"
 #include "timetable/TimetableGrid.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // A main window as start-up builds it, over a database that holds three saved timetables
 // (a class, a tutor and a room) of two days by two periods.
-#include "app/ShortcutCommands.h"
+#include "mainframe/ShortcutCommands.h"
 #include "mainframe/ColorStatusBar.h"
 #include "mainframe/CommandRegistry.h"
 #include "mainframe/CommandTable.h"

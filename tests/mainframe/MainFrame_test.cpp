@@ -119,6 +119,28 @@ TEST_F(MainFrameTest, CommandsOpenTheScreensOfTheirSubsystems)
     EXPECT_FALSE(app->m_bInSetupWizard);
 }
 
+TEST_F(MainFrameTest, FindAndReplaceOfTheTimetablesPopupOpenTheMainWindowsDialogs)
+{
+    CSkedraView* view = Open("Form 1", "Class", 2);
+    ASSERT_NE(view, nullptr);
+    std::unique_ptr<QMenu> menu(view->CreateContextMenu());
+    const struct {
+        const char* item;
+        const char* opens;
+    } cases[] = {{"&Find", "CFindDlg: Find "}, {"&Replace", "CReplaceDlg: Replace with"}};
+    for (const auto& c : cases) {
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == QLatin1String(c.item))
+                item = action;
+        ASSERT_NE(item, nullptr) << c.item;
+        const QStringList seen = ModalsOf([item] { item->trigger(); });
+        ASSERT_EQ(seen.size(), 1) << c.item;
+        EXPECT_TRUE(seen[0].startsWith(QLatin1String(c.opens))) << seen[0].toStdString();
+        QApplication::setActiveWindow(frame.get());
+    }
+}
+
 TEST_F(MainFrameTest, WithTheCapacityReportActiveDeleteAndLunchColumnAreOff)
 {
     Open("Form 1", "Class", 2);

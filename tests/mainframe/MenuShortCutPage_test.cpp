@@ -1,5 +1,5 @@
 // The Menu Shortcut Keys page over a manager of its own.
-#include "app/ShortcutCommands.h"
+#include "mainframe/ShortcutCommands.h"
 #include "controls/widgets/TextLabel.h"
 #include "mainframe/CommandRegistry.h"
 #include "mainframe/CommandTable.h"

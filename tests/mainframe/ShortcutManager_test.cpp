@@ -1,6 +1,6 @@
 // The user's keyboard shortcuts: fixed default keys, assignment, the stored table and the
 // keys the window's actions carry.
-#include "app/ShortcutCommands.h"
+#include "mainframe/ShortcutCommands.h"
 #include "data/ProfileStore.h"
 #include "mainframe/CommandRegistry.h"
 #include "mainframe/CommandTable.h"

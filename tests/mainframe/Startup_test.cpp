@@ -2,7 +2,7 @@
 #include "app/PleaseWaitDlg.h"
 #include "app/SkedraApp.h"
 #include "controls/widgets/TextLabel.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 #include "data/MachineStore.h"
 #include "data/ProfileStore.h"
 #include "resource.h"

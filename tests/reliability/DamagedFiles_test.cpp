@@ -3,7 +3,7 @@
 #include "data/ProfileStore.h"
 #include "app/DatabaseFileRestore.h"
 #include "app/SkedraApp.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 #include "data/MachineStore.h"
 #include "support/FakeServices.h"
 #include "support/TempDatabase.h"

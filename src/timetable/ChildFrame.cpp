@@ -1,4 +1,4 @@
-#include "mainframe/ChildFrame.h"
+#include "timetable/ChildFrame.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "wizards/ListSearch.h"
+#include "controls/widgets/ListSearch.h"
 
 #include <QComboBox>
 #include <QListWidget>

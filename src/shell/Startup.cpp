@@ -1,8 +1,9 @@
-#include "app/Startup.h"
+#include "shell/Startup.h"
 
 #include "app/AppDialogs.h"
 #include "app/PleaseWaitDlg.h"
-#include "app/ShortcutCommands.h"
+#include "app/StatusHints.h"
+#include "mainframe/ShortcutCommands.h"
 #include "app/SkedraApp.h"
 #include "data/SqlText.h"
 #include "mainframe/ColorStatusBar.h"
@@ -23,7 +24,7 @@ using Platform::Buttons;
 using Platform::Icon;
 
 const char* const CStartup::kClockFormat = "dddd MMMM dd yyyy, HH:mm:ss";
-const char* const CStartup::kIdleHint = "Hot Keys -> Help(F1)";
+const char* const CStartup::kIdleHint = StatusHints::kIdle;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ShortcutCommands.h"
+#include "mainframe/ShortcutCommands.h"
 
 #include "mainframe/ShortcutManager.h"
 #include "resource.h"

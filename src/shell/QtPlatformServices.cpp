@@ -1,4 +1,4 @@
-#include "app/QtPlatformServices.h"
+#include "shell/QtPlatformServices.h"
 
 #include "platform/ColorRef.h"
 

@@ -1,7 +1,7 @@
 // Skedra: the timetable editor. The application object and the start-up sequence do the work.
-#include "app/QtPlatformServices.h"
+#include "shell/QtPlatformServices.h"
 #include "app/SkedraApp.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QIcon>
