@@ -179,7 +179,7 @@ private:
 
 // The statement shapes, each as it begins.
 const char* const kStatements =
-    R"(SELECT\s+[\w*(]|INSERT\s+(OR\s+\w+\s+)?INTO\b|UPDATE\s+\S+\s+SET\b|DELETE\s+FROM\b|)"
+    R"(SELECT\s+[\w*(%]|INSERT\s+(OR\s+\w+\s+)?INTO\b|UPDATE\s+\S+\s+SET\b|DELETE\s+FROM\b|)"
     R"(REPLACE\s+INTO\b|CREATE\s+(TEMP\w*\s+)?(UNIQUE\s+)?(TABLE|INDEX|VIEW|TRIGGER)\b|)"
     R"(DROP\s+(TABLE|INDEX|VIEW|TRIGGER)\b|ALTER\s+TABLE\b|PRAGMA\s+\w|VACUUM\b)";
 

@@ -6,7 +6,7 @@
 #include "data/SqlText.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
-#include "timetable/SlotClash.h"
+#include "model/SlotClash.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"

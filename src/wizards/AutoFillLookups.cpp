@@ -3,7 +3,7 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
-#include "timetable/SlotClash.h"
+#include "model/SlotClash.h"
 #include "timetable/TimetableLookups.h"
 
 std::optional<int> CAutoFillLookups::ClassOfCurrentTimetable()

@@ -56,6 +56,7 @@ TEST(LayerCheckTest, StatementsAreSqlAndSentencesAreNot)
         {"select * from %s where Name='%s'", true},
         {"Select ID from QX_TT_TIMETABLEVIEW_TB where %s=%d", true},
         {"SELECT last_insert_rowid()", true},
+        {"SELECT %s FROM QX_TT_SLOT_TB WHERE StartTime = '%s'", true},   // the columns given by a placeholder
         {"INSERT INTO QX_TT_ROOM_TB (Name) VALUES ('%s')", true},
         {"UPDATE QX_TT_SLOT_TB SET SubjectID = %d", true},
         {"DELETE FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", true},

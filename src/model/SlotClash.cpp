@@ -1,4 +1,4 @@
-#include "timetable/SlotClash.h"
+#include "model/SlotClash.h"
 
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
