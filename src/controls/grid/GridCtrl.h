@@ -243,6 +243,8 @@ public:
     virtual QPixmap CreateDragImage(QSize* pSize);
     virtual void OnFixedColumnClick(GridCellPos& cell);
     virtual void OnFixedRowClick(GridCellPos& cell);
+    // A corner cell merged beyond the fixed corner: the title over the headers.
+    bool IsTitleBanner(const GridCellPos& cell) const;
     virtual void OnEditCell(int nRow, int nCol, QPoint point, unsigned nChar);
     virtual void OnEndEditCell(int nRow, int nCol, const QString& str);
     virtual bool ValidateEdit(int nRow, int nCol, const QString& str);
@@ -257,6 +259,7 @@ public:
     void OnLButtonUp(QPoint point);
     void OnLButtonDblClk(QPoint point);
     void OnRButtonUp(QPoint point);
+    void SelectForMenu(const GridCellPos& clicked, const GridCellPos& focus);
     void OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers);
     void OnChar(const QString& text, Qt::KeyboardModifiers modifiers);
     void OnMouseWheel(int zDelta);
