@@ -13,10 +13,12 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMimeData;
@@ -185,6 +187,10 @@ public:
     void SetSingleRowSelection(bool b) { m_bSingleRowSelection = b; }
     void SetListMode(bool b) { m_bListMode = b; }
     void SetAllowDraw(bool b) { m_bAllowDraw = b; }
+    // Every row and column as the window draws them, unscrolled, without scroll bars, focus
+    // or selection; a null image for a grid without cells.
+    QImage RenderWhole();
+    bool IsDrawingPicture() const { return m_pictureExtent.has_value(); }
     void SetAllowColHide(bool b) { m_bAllowColHide = b; }
     void SetAllowRowHide(bool b) { m_bAllowRowHide = b; }
     void SetAutoSizeStyle(int nStyle) { m_nAutoSizeStyle = nStyle; }
@@ -442,6 +448,7 @@ private:
     int m_nSizingBatches = 0;      // open sizing batches
     bool m_bAutoSizePending = false;
     int m_nPendingAutoSizeStyle = 0;
+    std::optional<QSize> m_pictureExtent;   // set while RenderWhole draws
     int m_bandPos = -1;            // where the sizing band is shown, -1 none
     bool m_bandVertical = false;
     bool m_bCapture = false;
