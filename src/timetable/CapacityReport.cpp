@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -92,8 +93,9 @@ QList<TutorCapacity> CCapacityReport::ReadTutorCapacities()
     CAdoRecordset rs;
     // Only bookings are taught minutes: a break, lunch or unavailable mark is not.
     rs.Open("SELECT TutorID, Duration FROM QX_TT_SLOT_TB WHERE SpecialID = 5");
+    // A file made elsewhere may hold a negative length; it teaches nothing, it takes nothing off.
     for (; !rs.IsEOF(); rs.MoveNext())
-        minutes[rs.GetInt(QStringLiteral("TutorID"))] += rs.GetShort(QStringLiteral("Duration"));
+        minutes[rs.GetInt(QStringLiteral("TutorID"))] += std::max(0, int(rs.GetShort(QStringLiteral("Duration"))));
     for (qsizetype i = 0; i < tutors.size(); ++i)
         tutors[i].m_nMinutes = minutes.value(ids.at(i));
     return tutors;
