@@ -1,5 +1,6 @@
 #include "controls/widgets/TimePicker.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -29,6 +30,17 @@ CTimePicker::CTimePicker(QWidget* parent) : QAbstractSpinBox(parent)
     setAlignment(Qt::AlignRight);
     connect(this, &QAbstractSpinBox::editingFinished, this, &CTimePicker::Commit);
     Show();
+}
+
+void CTimePicker::keyPressEvent(QKeyEvent* event)
+{
+    // The first character typed over the time as shown starts a new time, wherever the
+    // cursor was put; a part chosen with the mouse, or text already typed, is edited as usual.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !lineEdit()->hasSelectedText()
+        && lineEdit()->text() == TimeText(m_time))
+        lineEdit()->selectAll();
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void CTimePicker::setTime(const QTime& time)

@@ -68,6 +68,28 @@ TEST_F(TimePickerTyping, ATimeTypedAsShownIsThatTime)
     EXPECT_TRUE(refused.isEmpty());
 }
 
+// A time typed over the time shown, wherever a click put the cursor, is that time; a part
+// chosen with the mouse is replaced alone.
+TEST_F(TimePickerTyping, AClickIntoTheBoxThenATimeGivesThatTime)
+{
+    QLineEdit* text = picker.findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    for (const QPoint at : {QPoint(2, text->height() / 2), QPoint(text->width() - 4, text->height() / 2)}) {
+        picker.setTime(QTime(9, 5));
+        WidgetEvents::Click(text, at);
+        for (const QChar ch : QStringLiteral("10:30:AM"))
+            WidgetEvents::Key(&picker, ch.unicode(), Qt::NoModifier, QString(ch));
+        WidgetEvents::Key(&picker, Qt::Key_Return);
+        EXPECT_EQ(picker.time(), QTime(10, 30)) << at.x();
+    }
+    text->setSelection(3, 2);   // the minutes
+    for (const QChar ch : QStringLiteral("45"))
+        WidgetEvents::Key(&picker, ch.unicode(), Qt::NoModifier, QString(ch));
+    WidgetEvents::Key(&picker, Qt::Key_Return);
+    EXPECT_EQ(picker.time(), QTime(10, 45));
+    EXPECT_TRUE(refused.isEmpty());
+}
+
 TEST_F(TimePickerTyping, TextThatIsNoTimeIsRefusedAndTheTimeStays)
 {
     Type(QStringLiteral("25:30:AM"));
