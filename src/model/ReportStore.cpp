@@ -2,6 +2,8 @@
 
 #include "data/AdoRecordset.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 QList<TutorRow> CReportStore::Tutors() const
@@ -23,7 +25,8 @@ QList<TutorCapacity> CReportStore::TutorCapacities() const
     // Only bookings are taught minutes: a break, lunch or unavailable mark is not.
     rs.Open("SELECT TutorID, Duration FROM QX_TT_SLOT_TB WHERE SpecialID = 5");
     for (; !rs.IsEOF(); rs.MoveNext())
-        minutes[rs.GetInt(QStringLiteral("TutorID"))] += rs.GetShort(QStringLiteral("Duration"));
+        // A file made elsewhere may hold a negative length; it teaches nothing, it takes nothing off.
+        minutes[rs.GetInt(QStringLiteral("TutorID"))] += std::max(0, int(rs.GetShort(QStringLiteral("Duration"))));
     QList<TutorCapacity> capacities;
     capacities.reserve(tutors.size());
     for (const TutorRow& tutor : tutors)

@@ -142,15 +142,12 @@ bool CStartup::OnIdle(int)
 {
     try {
         CColorStatusBar* bar = m_pFrame ? m_pFrame->m_wndStatusBar : nullptr;
-        if (bar) {
-            if (m_nIdleCount == 0) {
-                bar->SetPaneText(0, QString::fromLatin1(kIdleHint), kHintColour);
-                bar->SetPaneText(1, QStringLiteral("New Time Table(Ctrl+N)"), kHintColour);
-                bar->SetPaneText(2, QStringLiteral("Open Time Table(Ctrl+O)"), kHintColour);
-            }
-            const QString now = QLocale::c().toString(Platform::Get().Now(), QLatin1String(kClockFormat));
-            bar->SetPaneText(3, now, kClockColour);
+        if (bar && m_nIdleCount == 0) {
+            bar->SetPaneText(0, QString::fromLatin1(kIdleHint), kHintColour);
+            bar->SetPaneText(1, QStringLiteral("New Time Table(Ctrl+N)"), kHintColour);
+            bar->SetPaneText(2, QStringLiteral("Open Time Table(Ctrl+O)"), kHintColour);
         }
+        ShowClock();
         if (m_pFrame)
             m_pFrame->OnIdleUpdate();
         ++m_nIdleCount;
@@ -160,12 +157,24 @@ bool CStartup::OnIdle(int)
     }
 }
 
+void CStartup::ShowClock()
+{
+    CColorStatusBar* bar = m_pFrame ? m_pFrame->m_wndStatusBar : nullptr;
+    if (!bar)
+        return;
+    const QString now = QLocale::c().toString(Platform::Get().Now(), QLatin1String(kClockFormat));
+    bar->SetPaneText(3, now, kClockColour);
+}
+
 void CStartup::StartIdleHandling()
 {
-    // The loop says it is about to wait when its queue is empty: the idle moment. Nothing
-    // runs while no event arrives, so the clock moves only as events come.
+    // The loop says it is about to wait when its queue is empty: the idle moment. No event
+    // may come for a long while, so the clock has its own tick as well.
     if (m_idleConnection)
         return;
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &CStartup::ShowClock);
+    m_clockTimer.start();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
     if (dispatcher)
         m_idleConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { OnIdle(0); });

@@ -4,6 +4,7 @@
 // the status bar's hints and clock.
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 class CMainFrame;
@@ -25,6 +26,8 @@ public:
     void StartIdleHandling();
 
     CMainFrame* Frame() const { return m_pFrame.get(); }
+    // Ticks once a second while idle handling runs, moving the status bar's clock.
+    const QTimer& ClockTimer() const { return m_clockTimer; }
     int IdleCount() const { return m_nIdleCount; }
     // The steps the progress window showed, in order.
     const QStringList& ProgressSteps() const { return m_arrSteps; }
@@ -37,6 +40,7 @@ private:
     void Progress(const QString& step);
     void EndProgress();
     void ConnectShortcuts();
+    void ShowClock();
 
     CSkedraApp& m_app;
     std::unique_ptr<CMainFrame> m_pFrame;
@@ -44,4 +48,5 @@ private:
     QStringList m_arrSteps;
     int m_nIdleCount = 0;
     QMetaObject::Connection m_idleConnection;
+    QTimer m_clockTimer;
 };

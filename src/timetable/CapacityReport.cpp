@@ -14,6 +14,7 @@
 #include "timetable/TimetableWindows.h"
 
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <exception>
 
 namespace {

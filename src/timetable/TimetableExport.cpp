@@ -52,9 +52,23 @@ std::optional<QString> AskTextFile(CSkedraView& view, const QString& filter, Dia
     return AskFile(view, filter, kind);
 }
 
-void WriteOrReport(const QString& path, const QString& text)
+// The file an export writes for the name chosen, or none when the user keeps a file that
+// only the added extension names: the dialog asked about the name as chosen, not about it.
+std::optional<QString> TargetFile(CSkedraView& view, const QString& chosen, const QString& extension)
 {
-    if (!WriteWhole(path, ExportText::WithCrLf(text)))
+    const QString target = CTimetableExport::WithExtension(chosen, extension);
+    if (target == chosen || !QFileInfo::exists(target))
+        return target;
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(target).fileName());
+    if (Platform::Message(question, Platform::Icon::Warning, Platform::Buttons::YesNo, &view) != Platform::Answer::Yes)
+        return std::nullopt;
+    return target;
+}
+
+void WriteOrReport(const std::optional<QString>& path, const QByteArray& bytes)
+{
+    if (path && !WriteWhole(*path, bytes))
         TimetableMessage::Show(kUnknownError);
 }
 
@@ -71,6 +85,13 @@ bool CTimetableExport::OnCommand(CSkedraView& view, int id)
     case ID_FILE_PRINT_PREVIEW: CTimetablePrint::Preview(view); return true;
     default: return false;
     }
+}
+
+QString CTimetableExport::WithExtension(const QString& chosen, const QString& extension)
+{
+    if (QFileInfo(chosen).suffix().compare(extension, Qt::CaseInsensitive) == 0)
+        return chosen;
+    return chosen + QLatin1Char('.') + extension;
 }
 
 ExportText::Table CTimetableExport::ReadGrid(const CGridCtrl& grid)
@@ -100,10 +121,12 @@ void CTimetableExport::SaveAsWebPage(CSkedraView& view)
         const auto chosen = AskTextFile(view, QStringLiteral("HTML Files (*.html)"), DialogFolders::Kind::WebPage);
         if (!chosen)
             return;
-        view.m_strFileName = QFileInfo(*chosen).fileName();
+        const QString target = WithExtension(*chosen, QStringLiteral("html"));
+        view.m_strFileName = QFileInfo(target).completeBaseName();
         if (!view.Grid())
             return;
-        WriteOrReport(*chosen + QStringLiteral(".html"), ExportText::HtmlPage(ReadGrid(*view.Grid())));
+        WriteOrReport(TargetFile(view, *chosen, QStringLiteral("html")),
+                      ExportText::WithCrLf(ExportText::HtmlPage(ReadGrid(*view.Grid()))));
     } catch (...) {
         TimetableMessage::Show(kUnknownError);
     }
@@ -115,7 +138,8 @@ void CTimetableExport::SaveAsCsv(CSkedraView& view)
         const auto chosen = AskTextFile(view, QStringLiteral("CSV Files (*.csv)"), DialogFolders::Kind::Csv);
         if (!chosen || !view.Grid())
             return;
-        WriteOrReport(*chosen + QStringLiteral(".csv"), ExportText::CsvText(ReadGrid(*view.Grid())));
+        WriteOrReport(TargetFile(view, *chosen, QStringLiteral("csv")),
+                      ExportText::WithCrLf(ExportText::CsvText(ReadGrid(*view.Grid()))));
     } catch (...) {
         TimetableMessage::Show(kUnknownError);
     }
@@ -126,14 +150,13 @@ void CTimetableExport::SaveAsImage(CSkedraView& view)
     try {
         // The picture is taken before the dialog covers the window.
         CWindowImage image;
-        if (!image.CaptureWindow(view.Grid())) {
+        if (!image.CaptureGrid(view.Grid())) {
             TimetableMessage::Show(kUnknownError);
             return;
         }
         const auto chosen = AskFile(view, QStringLiteral("Picture Files (*.bmp)"), DialogFolders::Kind::Picture);
-        // A file that cannot be made is passed over without a word.
         if (chosen)
-            WriteWhole(*chosen + QStringLiteral(".bmp"), *image.File());
+            WriteOrReport(TargetFile(view, *chosen, QStringLiteral("bmp")), *image.File());
         view.RedrawGrid();
     } catch (...) {
         TimetableMessage::Show(kUnknownError);

@@ -1,8 +1,8 @@
 #pragma once
 // The exports of a timetable window (also of the capacity report and the department
 // timetable, since they read only the grid): Save as Web Page, Save as CSV and Save As
-// Image. Each asks for the file through the platform's save dialog and appends its
-// extension to the chosen name.
+// Image. Each asks for the file through the platform's save dialog, adds its extension
+// when the chosen name lacks it, and asks before replacing a file only that extension names.
 #include "timetable/ExportText.h"
 
 class CGridCtrl;
@@ -17,6 +17,10 @@ public:
     static void SaveAsWebPage(CSkedraView& view);
     static void SaveAsCsv(CSkedraView& view);
     static void SaveAsImage(CSkedraView& view);
+
+    // The chosen name with the export's extension ("csv") added unless it already ends in
+    // it, in any case.
+    static QString WithExtension(const QString& chosen, const QString& extension);
 
     // Every cell of the grid, fixed ones included, with its colours and the line colour.
     static ExportText::Table ReadGrid(const CGridCtrl& grid);

@@ -1,5 +1,7 @@
 #include "timetable/WindowImage.h"
 
+#include "controls/grid/GridCtrl.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -49,9 +51,18 @@ QByteArray BmpFile(const QImage& picture)
 bool CWindowImage::CaptureWindow(QWidget* window)
 {
     m_pFile.reset();
-    if (!window)
-        return false;
-    const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window && Keep(window->grab().toImage());
+}
+
+bool CWindowImage::CaptureGrid(CGridCtrl* grid)
+{
+    m_pFile.reset();
+    return grid && Keep(grid->RenderWhole());
+}
+
+bool CWindowImage::Keep(const QImage& image)
+{
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return false;
     m_pFile = std::make_unique<QByteArray>(BmpFile(picture));

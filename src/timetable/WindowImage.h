@@ -4,15 +4,22 @@
 #include <QByteArray>
 #include <memory>
 
+class CGridCtrl;
+class QImage;
 class QWidget;
 
 class CWindowImage {
 public:
     // Renders the whole window, frame included; false (and nothing kept) when it fails.
     bool CaptureWindow(QWidget* window);
+    // Every cell of the grid as the window draws it, scrolled or not, without scroll bars
+    // and without the selection; false (and nothing kept) when it fails.
+    bool CaptureGrid(CGridCtrl* grid);
     // The BMP file image of the last capture; null before one.
     const QByteArray* File() const { return m_pFile.get(); }
 
 private:
+    bool Keep(const QImage& picture);
+
     std::unique_ptr<QByteArray> m_pFile;
 };

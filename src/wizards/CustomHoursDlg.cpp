@@ -1,6 +1,7 @@
 #include "wizards/CustomHoursDlg.h"
 
 #include "app/SkedraApp.h"
+#include "controls/widgets/TimePicker.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
@@ -13,26 +14,24 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
 
 void Say(const QString& text, QWidget* owner) { CustomGroupLayout::Say(text, owner); }
 
-// Hour without a leading zero, two-digit minutes, the AM/PM designator: "9:05:AM".
-QTimeEdit* MakePicker(QWidget* parent)
-{
-    auto* picker = new QTimeEdit(parent);
-    // A fixed English locale keeps the designators, and so the stored texts, predictable.
-    picker->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    picker->setDisplayFormat(QStringLiteral("h:mm:AP"));
-    picker->setAlignment(Qt::AlignRight);
-    picker->setTime(Platform::Get().Now().time());
-    return picker;
-}
+const QString kNotATime = QStringLiteral("Enter the time as it is shown, for example 10:30:AM");
 
 }  // namespace
+
+// Hour without a leading zero, two-digit minutes, the AM/PM designator: "9:05:AM".
+CTimePicker* CCustomHoursDlg::MakePicker(QWidget* parent)
+{
+    auto* picker = new CTimePicker(parent);
+    picker->setTime(Platform::Get().Now().time());
+    connect(picker, &CTimePicker::Refused, this, [this] { Say(kNotATime, this); });
+    return picker;
+}
 
 CCustomHoursDlg::CCustomHoursDlg(QWidget* parent) : QDialog(parent)
 {
@@ -71,6 +70,8 @@ QString CCustomHoursDlg::PeriodName(const QString& from, const QString& to)
 
 void CCustomHoursDlg::OnAddHour()
 {
+    if (!m_pickerHour->Commit())
+        return;   // refused, and said so
     const QString time = m_pickerHour->text();
     if (time.isEmpty()) {
         Say(QStringLiteral("Please Select an Hour and then try again"), this);
@@ -81,8 +82,18 @@ void CCustomHoursDlg::OnAddHour()
         Say(QStringLiteral("This hour is already in the list"), this);
         return;
     }
-    m_listHours->addItem(time);
+    // In the order of the day, so every period ends after it starts.
+    m_listHours->insertItem(RowFor(time), time);
     m_pickerHour->setFocus();
+}
+
+int CCustomHoursDlg::RowFor(const QString& time) const
+{
+    const std::optional<QTime> at = CTimePicker::ParseTime(time);
+    int row = 0;
+    while (row < m_listHours->count() && at && CTimePicker::ParseTime(m_listHours->item(row)->text()) < at)
+        ++row;
+    return row;
 }
 
 void CCustomHoursDlg::OnRemoveHour() { CustomGroupLayout::RemoveSelected(*m_listHours, this); }
@@ -94,9 +105,16 @@ void CCustomHoursDlg::accept()
 
 bool CCustomHoursDlg::StoreGroup()
 {
+    if (!m_pickerStart->Commit() || !m_pickerEnd->Commit())
+        return false;
     const QString title = TitlePart(m_pickerStart->text()) + QLatin1String(" to ") + TitlePart(m_pickerEnd->text());
     if (m_listHours->count() == 0) {
         Say(QStringLiteral("Select the Hours to be Included in the Group"), this);
+        return false;
+    }
+    // One time makes no period, and a timetable needs at least one column.
+    if (m_listHours->count() == 1) {
+        Say(QStringLiteral("Select at least two hours: each period runs from one hour to the next"), this);
         return false;
     }
     m_strGroupTitle = title;

@@ -1,10 +1,11 @@
 #pragma once
-// Custom Hours dialog: the user lists times; each two neighbouring times make a period of
-// a new hour group, whose title is built from a start and an end time.
+// Custom Hours dialog: the user lists times, kept in the order of the day; each two
+// neighbouring times make a period of a new hour group, whose title is built from a start
+// and an end time.
 #include <QDialog>
 
+class CTimePicker;
 class QListWidget;
-class QTimeEdit;
 
 class CCustomHoursDlg : public QDialog {
     Q_OBJECT
@@ -21,11 +22,14 @@ public:
     void accept() override;   // OK: stores the group, or says why not and stays open
 
     QString m_strGroupTitle;
-    QTimeEdit* m_pickerHour;   // 1159
-    QTimeEdit* m_pickerEnd;    // 1027
-    QTimeEdit* m_pickerStart;  // 1026
-    QListWidget* m_listHours;  // 1094
+    CTimePicker* m_pickerHour;   // 1159
+    CTimePicker* m_pickerEnd;    // 1027
+    CTimePicker* m_pickerStart;  // 1026
+    QListWidget* m_listHours;    // 1094
 
 private:
+    CTimePicker* MakePicker(QWidget* parent);
+    // The row a time goes to so that the list runs from the earliest time to the latest.
+    int RowFor(const QString& time) const;
     bool StoreGroup();
 };

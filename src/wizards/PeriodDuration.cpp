@@ -1,5 +1,7 @@
 #include "wizards/PeriodDuration.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlank(QChar ch)
@@ -46,5 +48,10 @@ int PeriodDurationMinutes(const QString& hourName)
     const qsizetype endColon = hourName.indexOf(u':', dash);
     const int startMinutes = startColon < 0 ? 0 : NumberAt(hourName, startColon + 1, 2);
     const int endMinutes = endColon < 0 ? 0 : NumberAt(hourName, endColon + 1, 2);
-    return 60 * hours + endMinutes - startMinutes;
+    int minutes = 60 * hours + endMinutes - startMinutes;
+    // An end before the start within the same hour is 12 hours later too, as an earlier end
+    // hour is; what still comes out below zero is no length at all.
+    if (minutes < 0)
+        minutes += 12 * 60;
+    return std::max(minutes, 0);
 }

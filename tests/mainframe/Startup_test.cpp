@@ -170,6 +170,25 @@ TEST_F(StartupTest, TheEventLoopBecomingIdleRunsTheIdlePass)
     EXPECT_EQ(startup->Frame()->m_wndStatusBar->GetPaneText(0), QStringLiteral("Hot Keys -> Help(F1)"));
 }
 
+// With no event arriving the idle pass does not run; the clock's own tick still moves the
+// time shown, once a second.
+TEST_F(StartupTest, TheClockTicksOnItsOwnOnceASecond)
+{
+    db.Exec("insert into QX_TT_ROOM_TB (Name) values ('Lab')");
+    Start();
+    ASSERT_TRUE(result);
+    startup->StartIdleHandling();
+    const QTimer& clock = startup->ClockTimer();
+    EXPECT_TRUE(clock.isActive());
+    EXPECT_EQ(clock.interval(), 1000);
+    EXPECT_FALSE(clock.isSingleShot());
+    const int passes = startup->IdleCount();
+    fake.now = QDateTime(QDate(2026, 3, 9), QTime(10, 31, 2));
+    QMetaObject::invokeMethod(const_cast<QTimer*>(&clock), "timeout");
+    EXPECT_EQ(startup->Frame()->m_wndStatusBar->GetPaneText(3), QStringLiteral("Monday March 09 2026, 10:31:02"));
+    EXPECT_EQ(startup->IdleCount(), passes);
+}
+
 TEST(PleaseWaitDlg, ShowsEachStepAboveTheOtherWindows)
 {
     CPleaseWaitDlg dialog;

@@ -66,6 +66,18 @@ TEST_F(CapacityReportTest, EveryTutorGetsARowWithTheMinutesOfTheirBookings)
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
+// A length below zero, as a file made elsewhere may hold, is no taught time and takes none away.
+TEST_F(CapacityReportTest, ANegativeLengthCountsAsNoMinutes)
+{
+    Slot(smith, 45, 5, QStringLiteral("Monday"));
+    Slot(smith, -15, 5, QStringLiteral("Tuesday"));
+    Slot(jones, -30, 5, QStringLiteral("Monday"));
+    CSkedraView* view = Report();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Grid()->GetItemText(2, 2), QStringLiteral("45"));
+    EXPECT_EQ(view->Grid()->GetItemText(3, 2), QStringLiteral("0"));
+}
+
 TEST_F(CapacityReportTest, TheReportIsAReportWindowOutsideTheOpenTitles)
 {
     const int current = app->m_nTimetableId = tutorTt;

@@ -1,6 +1,8 @@
 // The Custom Days and Custom Hours dialogs: what they store, and what they refuse.
 #include "wizards/WizardWorld.h"
 
+#include "controls/widgets/TimePicker.h"
+#include "controls/widgets/WidgetEvents.h"
 #include "wizards/CustomDaysDlg.h"
 #include "wizards/CustomHoursDlg.h"
 #include "wizards/PeriodDuration.h"
@@ -8,7 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimeEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -165,19 +167,66 @@ TEST_F(CustomGroups, HourGroupMakesOnePeriodPerNeighbouringTimes)
     dlg.show();
     dlg.m_pickerStart->setTime(QTime(9, 0));
     dlg.m_pickerEnd->setTime(QTime(16, 30));
-    AddTimes(dlg, {QTime(9, 0), QTime(10, 0), QTime(11, 30), QTime(8, 45)});
+    // Listed out of order, the times take their places in the day, so every period ends
+    // after it starts.
+    AddTimes(dlg, {QTime(9, 0), QTime(10, 0), QTime(11, 30), QTime(8, 45), QTime(13, 15), QTime(12, 0)});
+    EXPECT_EQ(Entries(dlg.m_listHours),
+              QStringList({"8:45:AM", "9:00:AM", "10:00:AM", "11:30:AM", "12:00:PM", "1:15:PM"}));
     dlg.accept();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
     EXPECT_EQ(dlg.m_strGroupTitle, "9:00 AM to 4:30 PM");
     const int id = db.Scalar(QStringLiteral("Select ID from QX_TT_HOUR_TEMPLATE_TB where Name = '9:00 AM to 4:30 PM'")).toInt();
     const QString items = QStringLiteral("Select * from QX_TT_HOUR_TEMPLATE_ITEM_TB where HourTemplateID = %1").arg(id);
     const QStringList names = Column(items, "HourName");
-    EXPECT_EQ(names, QStringList({" 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM", " 11:30:AM - 8:45:AM"}));
-    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(names, QStringList({" 8:45:AM - 9:00:AM", " 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM",
+                                  " 11:30:AM - 12:00:PM", " 12:00:PM - 1:15:PM"}));
+    EXPECT_EQ(Column(items, "Pos"), QStringList({"1", "2", "3", "4", "5"}));
     QList<int> minutes;
     for (const QString& name : names)
         minutes << PeriodDurationMinutes(name);
-    EXPECT_EQ(minutes, QList<int>({60, 90, 555}));
+    EXPECT_EQ(minutes, QList<int>({15, 60, 90, 30, 75}));
+}
+
+// The user types times into the boxes as they are shown and clicks Add or OK; a time the
+// dialog cannot take is refused with a message and the box keeps its time.
+TEST_F(CustomGroups, TimesTypedAsShownAreTheTimesListedAndStored)
+{
+    CCustomHoursDlg dlg;
+    dlg.show();
+    QPushButton* add = nullptr;
+    for (QPushButton* button : dlg.findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("&Add"))
+            add = button;
+    ASSERT_TRUE(add);
+    // Ctrl+A takes the whole box, then the time is typed over it.
+    const auto type = [](CTimePicker* picker, const QString& text) {
+        picker->setFocus();
+        WidgetEvents::Key(picker, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : text)
+            WidgetEvents::Key(picker, ch.isLetter() ? ch.toUpper().unicode() : ch.unicode(), Qt::NoModifier, QString(ch));
+    };
+    const auto click = [](QWidget* button) { WidgetEvents::Click(button, button->rect().center()); };
+    for (const char* time : {"10:30:AM", "12:00:PM", "9:15:AM"}) {
+        type(dlg.m_pickerHour, QString::fromLatin1(time));
+        click(add);
+    }
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(Entries(dlg.m_listHours), QStringList({"9:15:AM", "10:30:AM", "12:00:PM"}));
+
+    type(dlg.m_pickerHour, QStringLiteral("13:00:PM"));
+    click(add);
+    EXPECT_EQ(fake.Texts(), QStringList({"Enter the time as it is shown, for example 10:30:AM"}));
+    EXPECT_EQ(dlg.m_pickerHour->text(), "9:15:AM");
+    EXPECT_EQ(Entries(dlg.m_listHours).size(), 3);
+
+    fake.Clear();
+    type(dlg.m_pickerStart, QStringLiteral("8:05:AM"));
+    type(dlg.m_pickerEnd, QStringLiteral("3:40:PM"));
+    dlg.accept();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_EQ(dlg.m_strGroupTitle, "8:05 AM to 3:40 PM");
+    EXPECT_EQ(Column(QStringLiteral("Select * from QX_TT_HOUR_TEMPLATE_ITEM_TB"), "HourName"),
+              QStringList({" 9:15:AM - 10:30:AM", " 10:30:AM - 12:00:PM"}));
 }
 
 TEST_F(CustomGroups, HourDialogRefusesAnEmptyListAndATakenTitle)
@@ -195,11 +244,15 @@ TEST_F(CustomGroups, HourDialogRefusesAnEmptyListAndATakenTitle)
     EXPECT_TRUE(run({}));
     EXPECT_EQ(fake.LastText(), "Select the Hours to be Included in the Group");
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_TB")), 0);
-    EXPECT_FALSE(run({QTime(8, 0)}));   // a single time: a group without periods
-    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_ITEM_TB")), 0);
+    // A single time makes no period: no group is stored without one.
+    EXPECT_TRUE(run({QTime(8, 0)}));
+    EXPECT_EQ(fake.LastText(), "Select at least two hours: each period runs from one hour to the next");
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_TB")), 0);
+    EXPECT_FALSE(run({QTime(8, 0), QTime(9, 0)}));
     EXPECT_TRUE(run({QTime(8, 0), QTime(9, 0)}));
     EXPECT_EQ(fake.LastText(), "Hour Group Alredy Exist... Choose another Title");
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_TB")), 1);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_ITEM_TB")), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "wizards/WizardWorld.h"
 
 #include "controls/grid/GridCtrl.h"
+#include "controls/widgets/TimePicker.h"
 #include "data/ProfileStore.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
@@ -21,7 +22,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimeEdit>
 
 namespace {
 

@@ -114,7 +114,8 @@ TEST_F(TimetableCreation, PeriodAndDayRowsFollowTheGroupsInOrder)
     const QString periods = QStringLiteral("Select * from QX_TT_XTITLE_TB where TimeTableViewID = %1").arg(id);
     EXPECT_EQ(Column(periods, "StartTime"), QStringList({" 9:00:AM - 10:00:AM", " 10:00:AM - 11:30:AM",
                                                          " 11:45:AM - 12:15:PM", " 9:30:AM - 9:15:AM"}));
-    EXPECT_EQ(Column(periods, "Duration"), QStringList({"60", "90", "30", "-15"}));
+    // An end before the start is 12 hours later, never a negative length.
+    EXPECT_EQ(Column(periods, "Duration"), QStringList({"60", "90", "30", "705"}));
     EXPECT_EQ(Column(QStringLiteral("Select * from QX_TT_YTITLE_TB where TimeTableViewID = %1").arg(id), "DOW"),
               QStringList({"Mon", "Tue", "Wed"}));
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB")), 0) << "a new timetable is empty";

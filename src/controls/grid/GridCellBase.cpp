@@ -125,9 +125,12 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
         bEraseBkgnd = true;
     }
     const bool gridLines = pGrid->m_nGridLines != GVL_NONE;
+    // A picture of the grid shows its contents, not where the user is working.
+    const bool picture = pGrid->IsDrawingPicture();
+    const bool selected = !picture && IsSelected();
 
-    if (IsFocused() || IsDropHighlighted()) {
-        if (IsSelected()) {
+    if (!picture && (IsFocused() || IsDropHighlighted())) {
+        if (selected) {
             backClr = GridPaint::GetSysColor(SysColor::Highlight);
             textClr = GridPaint::GetSysColor(SysColor::HighlightText);
             bEraseBkgnd = true;
@@ -142,7 +145,7 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
         if (!gridLines)
             rect.adjust(0, 0, -1, -1);
         rect.adjust(0, 1, -1, -1);
-    } else if (IsSelected()) {
+    } else if (selected) {
         rect.adjust(0, 0, 1, 1);
         GridPaint::FillExclusive(p, rect, GridPaint::GetSysColor(SysColor::Highlight));
         rect.adjust(0, 0, -1, -1);
@@ -160,7 +163,7 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
 
     if (IsFixed() && gridLines) {
         const GridCellPos focus = pGrid->m_focusCell;
-        if (pGrid->m_bTrackFocusCell && pGrid->IsValidCell(focus)
+        if (!picture && pGrid->m_bTrackFocusCell && pGrid->IsValidCell(focus)
             && (focus.row == nRow || focus.col == nCol)) {
             rect.adjust(0, 0, 1, 1);
             DrawSunkenInnerEdge(p, rect);

@@ -13,10 +13,12 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMimeData;
@@ -185,6 +187,10 @@ public:
     void SetSingleRowSelection(bool b) { m_bSingleRowSelection = b; }
     void SetListMode(bool b) { m_bListMode = b; }
     void SetAllowDraw(bool b) { m_bAllowDraw = b; }
+    // Every row and column as the window draws them, unscrolled, without scroll bars, focus
+    // or selection; a null image for a grid without cells.
+    QImage RenderWhole();
+    bool IsDrawingPicture() const { return m_pictureExtent.has_value(); }
     void SetAllowColHide(bool b) { m_bAllowColHide = b; }
     void SetAllowRowHide(bool b) { m_bAllowRowHide = b; }
     void SetAutoSizeStyle(int nStyle) { m_nAutoSizeStyle = nStyle; }
@@ -243,6 +249,8 @@ public:
     virtual QPixmap CreateDragImage(QSize* pSize);
     virtual void OnFixedColumnClick(GridCellPos& cell);
     virtual void OnFixedRowClick(GridCellPos& cell);
+    // A corner cell merged beyond the fixed corner: the title over the headers.
+    bool IsTitleBanner(const GridCellPos& cell) const;
     virtual void OnEditCell(int nRow, int nCol, QPoint point, unsigned nChar);
     virtual void OnEndEditCell(int nRow, int nCol, const QString& str);
     virtual bool ValidateEdit(int nRow, int nCol, const QString& str);
@@ -257,6 +265,7 @@ public:
     void OnLButtonUp(QPoint point);
     void OnLButtonDblClk(QPoint point);
     void OnRButtonUp(QPoint point);
+    void SelectForMenu(const GridCellPos& clicked, const GridCellPos& focus);
     void OnKeyDown(int nKey, Qt::KeyboardModifiers modifiers);
     void OnChar(const QString& text, Qt::KeyboardModifiers modifiers);
     void OnMouseWheel(int zDelta);
@@ -439,6 +448,7 @@ private:
     int m_nSizingBatches = 0;      // open sizing batches
     bool m_bAutoSizePending = false;
     int m_nPendingAutoSizeStyle = 0;
+    std::optional<QSize> m_pictureExtent;   // set while RenderWhole draws
     int m_bandPos = -1;            // where the sizing band is shown, -1 none
     bool m_bandVertical = false;
     bool m_bCapture = false;

@@ -263,10 +263,11 @@ void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CGridCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
-    // The menu arrives on the press and swallows the release, so the right-click
-    // focus move happens here; the event then goes on to the window's own menu.
-    OnRButtonUp(event->reason() == QContextMenuEvent::Mouse ? event->pos()
-                                                            : viewport()->mapFromGlobal(event->globalPos()));
+    // The menu arrives on the press and swallows the release, so the right-click's focus
+    // and selection move happen here; the event then goes on to the window's own menu. A
+    // menu asked for from the keyboard acts on the cells the keyboard chose.
+    if (event->reason() == QContextMenuEvent::Mouse)
+        OnRButtonUp(event->pos());
     event->ignore();
 }
 

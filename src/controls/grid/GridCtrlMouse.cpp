@@ -378,14 +378,38 @@ void CGridCtrl::OnRButtonUp(QPoint point)
         NotifyParent(-1, -1, NM_RCLICK);
         return;
     }
-    SetFocusCell(-1, -1);
-    SetFocusCell(std::max(cell.row, m_nFixedRowCount), std::max(cell.col, m_nFixedColumnCount));
+    if (IsTitleBanner(cell)) {
+        ResetSelectedRange();   // the title stands for no cell, as for the left button
+    } else {
+        const GridCellPos target(std::max(cell.row, m_nFixedRowCount), std::max(cell.col, m_nFixedColumnCount));
+        SetFocusCell(-1, -1);
+        SetFocusCell(target);
+        SelectForMenu(cell, target);
+    }
     if (CGridCellBase* pCell = GetCell(cell.row, cell.col)) {
         QPoint origin;
         GetCellOrigin(cell.row, cell.col, &origin);
         pCell->OnRightClick(point - origin);
     }
     NotifyParent(cell.row, cell.col, NM_RCLICK);
+}
+
+// The menu that follows a right-click acts on the selection, so it must be what was clicked:
+// a cell outside the selection becomes the selection, a header whose first cell is not
+// selected leaves nothing selected; a click inside the selection keeps it.
+void CGridCtrl::SelectForMenu(const GridCellPos& clicked, const GridCellPos& focus)
+{
+    if (IsCellSelected(focus))
+        return;
+    NotifyParent(clicked.row, clicked.col, GRID_NOTIFY_SELCHANGING);
+    m_previousSelectedCellMap.clear();
+    if (clicked == focus) {
+        m_selectionStartCell = clicked;
+        SetSelectedRange(clicked.row, clicked.col, clicked.row, clicked.col);
+    } else {
+        SetSelectedRange(-1, -1, -1, -1);
+    }
+    NotifyParent(m_focusCell.row, m_focusCell.col, GRID_NOTIFY_SELCHANGED);
 }
 
 void CGridCtrl::OnTimerTick()

@@ -194,10 +194,27 @@ void CGridCtrl::OnEditSelectAll()
     NotifyParent(m_focusCell.row, m_focusCell.col, GRID_NOTIFY_SELCHANGED);
 }
 
+bool CGridCtrl::IsTitleBanner(const GridCellPos& cell) const
+{
+    if (cell.row >= m_nFixedRowCount || cell.col >= m_nFixedColumnCount)
+        return false;
+    const CGridCellBase* pCell = GetCell(cell.row, cell.col);
+    if (!pCell || !pCell->IsMerged())
+        return false;
+    const GridCellRange block = pCell->GetMergeRange();
+    return block.maxCol >= m_nFixedColumnCount || block.maxRow >= m_nFixedRowCount;
+}
+
 void CGridCtrl::OnFixedRowClick(GridCellPos& cell)
 {
     if (!IsValidCell(cell))
         return;
+    // A title merged over the headers begins at the corner but stands for no cell: a click
+    // on it leaves nothing selected (and nothing to clear by accident).
+    if (IsTitleBanner(cell)) {
+        ResetSelectedRange();
+        return;
+    }
     if (m_bSortOnClick) {
         const bool ascending = !(cell.col == m_nSortColumn && m_bSortAscending);
         SortItems(cell.col, ascending);

@@ -13,8 +13,11 @@
 using GridGeometry::Axis;
 using GridPaint::SysColor;
 
-#define ROW_AXIS Axis{m_arRowHeights, m_nFixedRowCount, GetScrollPos32(SB_VERT), viewport()->height()}
-#define COL_AXIS Axis{m_arColWidths, m_nFixedColumnCount, GetScrollPos32(SB_HORZ), viewport()->width()}
+// While a picture of the whole grid is drawn, nothing is scrolled and every cell is in view.
+#define ROW_AXIS Axis{m_arRowHeights, m_nFixedRowCount, m_pictureExtent ? 0 : GetScrollPos32(SB_VERT), \
+                      m_pictureExtent ? m_pictureExtent->height() : viewport()->height()}
+#define COL_AXIS Axis{m_arColWidths, m_nFixedColumnCount, m_pictureExtent ? 0 : GetScrollPos32(SB_HORZ), \
+                      m_pictureExtent ? m_pictureExtent->width() : viewport()->width()}
 
 // ---- geometry
 
@@ -459,6 +462,32 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     DrawArea(pDC, r0, r1, FH, 0, m_nFixedColumnCount - 1, 0, clipIn, true);
     DrawArea(pDC, 0, m_nFixedRowCount - 1, 0, c0, c1, FW, clipIn, true);
     DrawArea(pDC, 0, m_nFixedRowCount - 1, 0, 0, m_nFixedColumnCount - 1, 0, clipIn, false);
+}
+
+QImage CGridCtrl::RenderWhole()
+{
+    const QSize whole(GetVirtualWidth(), GetVirtualHeight());
+    if (whole.isEmpty())
+        return QImage();
+    QImage picture(whole, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(ToQColor(m_crGridBackColor));
+    // The first scrollable cell is cached for the scroll position; it is worked out afresh
+    // for the picture and again for the window.
+    struct Extent {
+        CGridCtrl& grid;
+        Extent(CGridCtrl& g, QSize size) : grid(g) { Set(size); }
+        ~Extent() { Set(std::nullopt); }
+        void Set(std::optional<QSize> size)
+        {
+            grid.m_pictureExtent = size;
+            grid.m_topLeftCell = GridCellPos(-1, -1);
+        }
+    } extent(*this, whole);
+    QPainter painter(&picture);
+    OnDraw(&painter);
+    return picture;
 }
 
 void CGridCtrl::resizeEvent(QResizeEvent* event)

@@ -36,7 +36,6 @@ TEST_F(GridMouseTest, HeaderClicksSelectColumnsRowsOrAll)
         {"period header selects its column", 1, 3, Range(2, 3, 7, 3), {2, 3}},
         {"day header selects its row", 4, 0, Range(4, 1, 4, 10), {4, 1}},
         {"corner selects every cell", 1, 0, Range(2, 1, 7, 10), {2, 1}},
-        {"title selects every cell", 0, 4, Range(2, 1, 7, 10), {2, 1}},
     };
     for (const auto& c : cases) {
         Click(grid, CellCentre(grid, c.row, c.col));
@@ -45,6 +44,22 @@ TEST_F(GridMouseTest, HeaderClicksSelectColumnsRowsOrAll)
         EXPECT_EQ(grid.GetSelectedCount(), s.Count()) << c.name;
         EXPECT_EQ(grid.GetFocusCell(), c.focus) << c.name;
     }
+}
+
+// The title begins at the corner cell but covers the period columns: a click on it, at
+// either end, chooses no cell, so a Clear that follows erases nothing.
+TEST_F(GridMouseTest, ATitleClickSelectsNothing)
+{
+    for (const int col : {0, 4, 10}) {
+        Click(grid, CellCentre(grid, 3, 3));
+        Click(grid, CellCentre(grid, 0, col));
+        EXPECT_EQ(grid.GetSelectedCount(), 0) << col;
+        EXPECT_FALSE(grid.GetFocusCell().IsValid()) << col;
+        RightClick(grid, CellCentre(grid, 0, col));
+        EXPECT_EQ(grid.GetSelectedCount(), 0) << col;
+    }
+    Click(grid, CellCentre(grid, 1, 0));   // the corner below the title still selects all
+    EXPECT_EQ(grid.GetSelectedCount(), 60);
 }
 
 TEST_F(GridMouseTest, ShiftExtendsCtrlAddsAndCtrlOnSelectedDeselects)
@@ -110,25 +125,59 @@ TEST_F(GridMouseTest, AClickNotifiesAndPostsTheCommand)
     EXPECT_EQ(commands, std::vector<int>{4711});
 }
 
-TEST_F(GridMouseTest, RightClickMovesTheFocusButNotTheSelection)
+// The menu a right-click opens acts on the selection: a cell outside it becomes the
+// selection, a cell inside keeps it, and a header whose first cell is not selected leaves
+// nothing selected. The focus goes to the cell (a header's first scrollable one).
+TEST_F(GridMouseTest, RightClickOutsideTheSelectionSelectsTheClickedCell)
 {
-    Click(grid, CellCentre(grid, 2, 1));
-    Click(grid, CellCentre(grid, 3, 2), Qt::ShiftModifier);
-    recorder.Clear();
+    struct Case {
+        const char* name; int row, col; GridCellRange selected; GridCellPos focus;
+    } cases[] = {
+        {"outside: the cell alone", 6, 7, Range(6, 7, 6, 7), {6, 7}},
+        {"inside: the selection stays", 3, 2, Range(2, 1, 3, 2), {3, 2}},
+        {"a day header beside it keeps it", 2, 0, Range(2, 1, 3, 2), {2, 1}},
+        {"another day header: nothing", 5, 0, GridCellRange(), {5, 1}},
+        {"a period header: nothing", 1, 8, GridCellRange(), {2, 8}},
+    };
+    for (const auto& c : cases) {
+        Click(grid, CellCentre(grid, 2, 1));
+        Click(grid, CellCentre(grid, 3, 2), Qt::ShiftModifier);
+        recorder.Clear();
+        RightClick(grid, CellCentre(grid, c.row, c.col));
+        EXPECT_EQ(grid.GetFocusCell(), c.focus) << c.name;
+        EXPECT_EQ(grid.GetSelectedCount(), c.selected.IsValid() ? c.selected.Count() : 0) << c.name;
+        if (c.selected.IsValid()) {
+            EXPECT_EQ(grid.GetSelectedCellRange(), c.selected) << c.name;
+        }
+        ASSERT_EQ(recorder.Count(NM_RCLICK), 1) << c.name;
+        EXPECT_EQ(recorder.records.back().row, c.row) << c.name;
+    }
+
+    // The cell chosen by the right-click anchors a following Shift-click.
     RightClick(grid, CellCentre(grid, 6, 7));
-    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(6, 7));
-    EXPECT_EQ(grid.GetSelectedCellRange(), Range(2, 1, 3, 2));
-    ASSERT_EQ(recorder.Count(NM_RCLICK), 1);
-    EXPECT_EQ(recorder.records.back().row, 6);
+    Click(grid, CellCentre(grid, 7, 8), Qt::ShiftModifier);
+    EXPECT_EQ(grid.GetSelectedCellRange(), Range(6, 7, 7, 8));
 
-    RightClick(grid, CellCentre(grid, 4, 0));   // a header raises to the first scrollable
-    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 1));
-
+    RightClick(grid, CellCentre(grid, 4, 2));
     grid.SetColumnCount(4);
     RightClick(grid, QPoint(400, 100));   // beyond the cells
     EXPECT_EQ(recorder.records.back().code, NM_RCLICK);
     EXPECT_EQ(recorder.records.back().row, -1);
-    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 1));
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(4, 2));
+    EXPECT_EQ(grid.GetSelectedCellRange(), Range(4, 2, 4, 2));
+}
+
+// A menu asked for with the keyboard acts on the cells the keyboard chose, wherever the
+// pointer rests.
+TEST_F(GridMouseTest, AKeyboardMenuMovesNeitherFocusNorSelection)
+{
+    Click(grid, CellCentre(grid, 2, 1));
+    Click(grid, CellCentre(grid, 3, 2), Qt::ShiftModifier);
+    const QPoint elsewhere = CellCentre(grid, 6, 7);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, elsewhere, grid.viewport()->mapToGlobal(elsewhere));
+    QApplication::sendEvent(grid.viewport(), &menu);
+    EXPECT_EQ(grid.GetFocusCell(), GridCellPos(3, 2));
+    EXPECT_EQ(grid.GetSelectedCellRange(), Range(2, 1, 3, 2));
 }
 
 TEST(GridContextMenu, TheWindowAroundTheGridStillGetsItsMenuEvent)
