@@ -2,7 +2,8 @@
 
 #include "app/SkedraApp.h"
 #include "controls/widgets/TimePicker.h"
-#include "data/AdoRecordset.h"
+#include "data/DbTransaction.h"
+#include "model/GroupStore.h"
 #include "data/DbError.h"
 #include "data/SqlText.h"
 #include "platform/PlatformServices.h"
@@ -118,22 +119,21 @@ bool CCustomHoursDlg::StoreGroup()
         return false;
     }
     m_strGroupTitle = title;
-    CAdoRecordset existing;
-    existing.Open("Select * from QX_TT_HOUR_TEMPLATE_TB where Name = '%s'", QuoteSqlString(title));
-    if (existing.GetRecordCount() > 0) {
+    GroupStore groups(CSkedraApp::Get().m_Connection);
+    if (groups.IdOf(GroupKind::Periods, title)) {
         Say(QStringLiteral("Hour Group Alredy Exist... Choose another Title"), this);
         return false;
     }
-    CAdoRecordset insert;
-    insert.Open("Insert into QX_TT_HOUR_TEMPLATE_TB (Name) values ('%s')", QuoteSqlString(title));
-    CAdoRecordset maxId;
-    maxId.OpenStatement(QStringLiteral("Select Max(ID) as iMaxID from QX_TT_HOUR_TEMPLATE_TB"));
-    const int groupId = maxId.GetInt(QStringLiteral("iMaxID"));
-    for (int i = 0; i + 1 < m_listHours->count(); ++i) {
-        CAdoRecordset item;
-        item.Open("Insert into QX_TT_HOUR_TEMPLATE_ITEM_TB (HourTemplateID, HourName, Pos) values (%d, '%s', %d)",
-                  groupId, QuoteSqlString(PeriodName(m_listHours->item(i)->text(), m_listHours->item(i + 1)->text())),
-                  i + 1);
-    }
+    QStringList periods;
+    for (int i = 0; i + 1 < m_listHours->count(); ++i)
+        periods << PeriodName(m_listHours->item(i)->text(), m_listHours->item(i + 1)->text());
+    // The group row and its periods go in together: a group is never stored without them.
+    CDbTransaction change(CSkedraApp::Get().m_Connection);
+    groups.Insert(GroupKind::Periods, title);
+    const std::optional<int> groupId = groups.NewestId(GroupKind::Periods);
+    if (!groupId)
+        return false;
+    groups.InsertPeriods(*groupId, periods);
+    change.Commit();
     return true;
 }

@@ -255,4 +255,22 @@ TEST_F(CustomGroups, HourDialogRefusesAnEmptyListAndATakenTitle)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_ITEM_TB")), 1);
 }
 
+TEST_F(CustomGroups, AnHourGroupWhosePeriodsCannotBeWrittenIsNotStoredAtAll)
+{
+    db.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON QX_TT_HOUR_TEMPLATE_ITEM_TB "
+                           "WHEN NEW.Pos = 2 BEGIN SELECT RAISE(ABORT, 'disk refused'); END"));
+    CCustomHoursDlg dlg;
+    dlg.show();
+    dlg.m_pickerStart->setTime(QTime(8, 0));
+    dlg.m_pickerEnd->setTime(QTime(11, 0));
+    AddTimes(dlg, {QTime(8, 0), QTime(9, 0), QTime(10, 0)});
+    fake.Clear();
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.LastText().contains("disk refused")) << fake.LastText().toStdString();
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_TB")), 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_HOUR_TEMPLATE_ITEM_TB")), 0);
+}
+
 }  // namespace
