@@ -3,6 +3,7 @@
 #include "QuietServices.h"
 #include "SchemaBuilder.h"
 #include "app/SkedraApp.h"
+#include "controls/widgets/TimePicker.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "masterdata/MasterNames.h"
