@@ -57,11 +57,11 @@ int ReasonOf(const QString& itemKind, int code)
 }
 
 // The timetable kind the Replace dialog offers kinds for: a report window offers none.
-QString ReplaceableKind()
+std::optional<TimetableKind> ReplaceableKind()
 {
     if (!CTimetableWindows::GetActiveTimetableView() || CTimetableWindows::IsReportActive())
-        return {};
-    return CTimetableWindows::GetViewSettings().ViewBy;
+        return std::nullopt;
+    return TimetableKindFromText(CTimetableWindows::GetViewSettings().ViewBy);
 }
 
 }  // namespace
@@ -84,11 +84,12 @@ void CFindReplace::OnEditReplace(QWidget* parent)
     CFindReplace(*view).Replace(dialog.m_strKind, dialog.m_strFind, dialog.m_strReplace);
 }
 
-std::optional<CFindReplace::Line> CFindReplace::LineOf(const QString& itemKind, const QString& timetableKind)
+std::optional<CFindReplace::Line> CFindReplace::LineOf(const QString& itemKind,
+                                                      std::optional<TimetableKind> timetableKind)
 {
-    const bool classKind = timetableKind == QLatin1String("Class");
-    const bool tutorKind = timetableKind == QLatin1String("Tutor");
-    const bool roomKind = timetableKind == QLatin1String("Room");
+    const bool classKind = timetableKind == TimetableKind::Class;
+    const bool tutorKind = timetableKind == TimetableKind::Tutor;
+    const bool roomKind = timetableKind == TimetableKind::Room;
     if (itemKind == QLatin1String("Subject"))
         return Line::Second;
     if (itemKind == QLatin1String("Tutor") && (classKind || roomKind))
@@ -191,7 +192,8 @@ bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QS
     // paste or auto-fill is none of them.
     int refusalCode = 0;
     try {
-        const std::optional<Line> line = LineOf(itemKind, CTimetableLookups::GetTimetableViewBy(app.m_nTimetableId));
+        const std::optional<Line> line =
+            LineOf(itemKind, TimetableKindFromText(CTimetableLookups::GetTimetableViewBy(app.m_nTimetableId)));
         if (line) {
             CGridSizingBatch sizing(grid);
             ForEachFilledCell(*grid, [&](int row, int column, const QString& text) {
