@@ -3,8 +3,6 @@
 #include "app/NameCheck.h"
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
-#include "timetable/TimetableRefresh.h"
-#include "timetable/TimetableWindows.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,14 +77,6 @@ void CAddEditDlg::Refuse(const QString& text, bool ownedByDialog)
     m_editName->setFocus();
 }
 
-void CAddEditDlg::FollowRenamedOwner(ItemBarSection kind) const
-{
-    if (kind == ItemBarSection::Class || kind == ItemBarSection::Room)
-        CTimetableWindows::RenameOwnerWindows(MasterNames::KindWord(kind), MasterNames::FindId(kind, m_strName), m_strName);
-    // Every other open window that shows the name in a cell shows the new one.
-    CTimetableRefresh::RefreshOpenWindows();
-}
-
 void CAddEditDlg::OnOK()
 {
     try {
@@ -110,7 +100,8 @@ void CAddEditDlg::OnOK()
             accept();
             return;
         }
-        switch (MasterNames::RenameName(kind, m_strOldName, m_strName)) {
+        const MasterRename rename = MasterNames::RenameName(kind, m_strOldName, m_strName);
+        switch (rename.result) {
         case MasterNames::Result::Duplicate:
             Refuse(QStringLiteral(" %1 Already Exists").arg(word), false);
             return;
@@ -119,7 +110,7 @@ void CAddEditDlg::OnOK()
             m_strName.clear();
             return;
         case MasterNames::Result::Done:
-            FollowRenamedOwner(kind);
+            MasterNames::FollowRename(rename);
             accept();
             return;
         }

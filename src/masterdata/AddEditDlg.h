@@ -34,6 +34,4 @@ public:
 
 private:
     void Refuse(const QString& text, bool ownedByDialog);
-    // The renamed class's or room's open timetable window takes the new name.
-    void FollowRenamedOwner(ItemBarSection kind) const;
 };

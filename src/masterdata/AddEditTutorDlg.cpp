@@ -4,8 +4,6 @@
 #include "masterdata/MasterDataMessages.h"
 #include "masterdata/MasterNames.h"
 #include "timetable/ItemBarNames.h"
-#include "timetable/TimetableRefresh.h"
-#include "timetable/TimetableWindows.h"
 #include "controls/widgets/ListSearch.h"
 
 #include <QCheckBox>
@@ -138,7 +136,8 @@ void CAddEditTutorDlg::OnOK()
         }
         if (!ConfirmUntickedSubjects())
             return;
-        switch (MasterNames::EditTutor(m_strOldName, normalised, CheckedSubjects())) {
+        const MasterRename rename = MasterNames::EditTutor(m_strOldName, normalised, CheckedSubjects());
+        switch (rename.result) {
         case MasterNames::Result::Missing:
             MasterDataMessages::OwnedMessage(QStringLiteral("The Tutor Does not Exist"), this);
             FocusName();
@@ -148,9 +147,7 @@ void CAddEditTutorDlg::OnOK()
             FocusName();
             return;
         case MasterNames::Result::Done:
-            CTimetableWindows::RenameOwnerWindows(QStringLiteral("Tutor"),
-                                                  MasterNames::FindId(ItemBarSection::Tutor, normalised), normalised);
-            CTimetableRefresh::RefreshOpenWindows();
+            MasterNames::FollowRename(rename);
             accept();
             return;
         }

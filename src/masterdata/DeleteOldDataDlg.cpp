@@ -3,8 +3,8 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/DbTransaction.h"
 #include "masterdata/DefaultSettingsPages.h"
+#include "model/OldDataStore.h"
 #include "platform/PlatformServices.h"
 #include "timetable/TimetableHooks.h"
 #include "timetable/TimetableWindows.h"
@@ -14,18 +14,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// In this order: the bookings and titles go before the timetables they belong to.
-constexpr const char* kDeletes[] = {
-    "DELETE FROM QX_TT_SLOT_TB",
-    "DELETE FROM QX_TT_YTITLE_TB",
-    "DELETE FROM QX_TT_XTITLE_TB",
-    "DELETE FROM QX_TT_TIMETABLEVIEW_TB",
-};
-
-}  // namespace
 
 CDeleteOldDataDlg::CDeleteOldDataDlg(QWidget* parent) : QDialog(parent)
 {
@@ -79,12 +67,7 @@ void CDeleteOldDataDlg::OnOK()
 bool CDeleteOldDataDlg::DeleteAllTimetables()
 {
     return DefaultSettingsPages::Guard(this, [] {
-        CDbTransaction change;
-        for (const char* statement : kDeletes) {
-            CAdoRecordset rs;
-            rs.OpenStatement(QLatin1String(statement));
-        }
-        change.Commit();
+        COldDataStore(*CAdoRecordset::DefaultConnection()).DeleteAllTimetables();
         return true;
     });
 }

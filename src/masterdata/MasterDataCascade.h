@@ -1,8 +1,7 @@
 #pragma once
-// What deleting a class, room, subject or tutor does to the timetables: the first
-// timetable the row owns goes with its day and period titles, bookings are re-pointed to
-// the placeholder row (a class's own bookings are deleted), and the row goes last. Each
-// statement runs on its own; database failures raise CDbError.
+// Deleting a class, room, subject or tutor at the window edge: the question that tells what
+// the delete does to the bookings, and the cascade (MasterStore::Delete) with the windows
+// told once it is stored. Database failures raise CDbError.
 #include "timetable/ItemBarSection.h"
 
 #include <QString>
@@ -12,8 +11,6 @@ namespace MasterDataCascade {
 
 // ID of the first timetable whose owner column of the kind holds this ID; -1 when none.
 int FirstOwnedTimetable(ItemBarSection kind, int ownerId);
-// Deletes a timetable's period titles, day titles and its own row.
-void DeleteTimetable(int timetableId);
 
 // The delete question of the kind with what the delete does to the bookings: how many go
 // (a class's) or lose their tutor, room or subject. The question alone when none is booked.

@@ -57,11 +57,11 @@ int ReasonOf(const QString& itemKind, int code)
 }
 
 // The timetable kind the Replace dialog offers kinds for: a report window offers none.
-QString ReplaceableKind()
+std::optional<TimetableKind> ReplaceableKind()
 {
     if (!CTimetableWindows::GetActiveTimetableView() || CTimetableWindows::IsReportActive())
-        return {};
-    return CTimetableWindows::GetViewSettings().ViewBy;
+        return std::nullopt;
+    return TimetableKindFromText(CTimetableWindows::GetViewSettings().ViewBy);
 }
 
 }  // namespace
@@ -84,20 +84,22 @@ void CFindReplace::OnEditReplace(QWidget* parent)
     CFindReplace(*view).Replace(dialog.m_strKind, dialog.m_strFind, dialog.m_strReplace);
 }
 
-std::optional<CFindReplace::Line> CFindReplace::LineOf(const QString& itemKind, const QString& timetableKind)
+std::optional<CFindReplace::Line> CFindReplace::LineOf(const QString& itemKind,
+                                                      std::optional<TimetableKind> timetableKind)
 {
-    const bool classKind = timetableKind == QLatin1String("Class");
-    const bool tutorKind = timetableKind == QLatin1String("Tutor");
-    const bool roomKind = timetableKind == QLatin1String("Room");
+    const bool classKind = timetableKind == TimetableKind::Class;
+    const bool tutorKind = timetableKind == TimetableKind::Tutor;
+    const bool roomKind = timetableKind == TimetableKind::Room;
     if (itemKind == QLatin1String("Subject"))
         return Line::Second;
-    if (itemKind == QLatin1String("Tutor") && (classKind || roomKind))
+    const std::optional<TimetableKind> item = TimetableKindFromText(itemKind);
+    if (item == TimetableKind::Tutor && (classKind || roomKind))
         return Line::First;
-    if (itemKind == QLatin1String("Room") && (classKind || tutorKind))
+    if (item == TimetableKind::Room && (classKind || tutorKind))
         return Line::Rest;
-    if (itemKind == QLatin1String("Class") && roomKind)
+    if (item == TimetableKind::Class && roomKind)
         return Line::Rest;
-    if (itemKind == QLatin1String("Class") && tutorKind)
+    if (item == TimetableKind::Class && tutorKind)
         return Line::First;
     return std::nullopt;
 }
@@ -145,30 +147,31 @@ void CFindReplace::Replace(const QString& itemKind, const QString& find, const Q
         TimetableMessage::Show(CReplaceDlg::SameNameText());
         return;
     }
-    if (itemKind == QLatin1String("Class"))
-        ReplaceClass(find, replace);
-    else if (itemKind == QLatin1String("Tutor"))
-        ReplaceTutor(find, replace);
-    else if (itemKind == QLatin1String("Room"))
-        ReplaceRoom(find, replace);
-    else if (itemKind == QLatin1String("Subject"))
+    if (const std::optional<TimetableKind> owner = TimetableKindFromText(itemKind)) {
+        switch (*owner) {
+        case TimetableKind::Class: ReplaceClass(find, replace); break;
+        case TimetableKind::Tutor: ReplaceTutor(find, replace); break;
+        case TimetableKind::Room: ReplaceRoom(find, replace); break;
+        }
+    } else if (itemKind == QLatin1String("Subject")) {
         ReplaceSubject(find, replace);
+    }
     ReportRefusedCells(itemKind);
 }
 
 bool CFindReplace::ReplaceTutor(const QString& find, const QString& replace)
 {
-    return ReplaceItems(QStringLiteral("Tutor"), &CPlacement::PlaceTutor, find, replace);
+    return ReplaceItems(TimetableKindText(TimetableKind::Tutor), &CPlacement::PlaceTutor, find, replace);
 }
 
 bool CFindReplace::ReplaceRoom(const QString& find, const QString& replace)
 {
-    return ReplaceItems(QStringLiteral("Room"), &CPlacement::PlaceRoom, find, replace);
+    return ReplaceItems(TimetableKindText(TimetableKind::Room), &CPlacement::PlaceRoom, find, replace);
 }
 
 bool CFindReplace::ReplaceClass(const QString& find, const QString& replace)
 {
-    return ReplaceItems(QStringLiteral("Class"), &CPlacement::PlaceClass, find, replace);
+    return ReplaceItems(TimetableKindText(TimetableKind::Class), &CPlacement::PlaceClass, find, replace);
 }
 
 bool CFindReplace::ReplaceSubject(const QString& find, const QString& replace)
@@ -191,7 +194,8 @@ bool CFindReplace::ReplaceItems(const QString& itemKind, PlaceFn place, const QS
     // paste or auto-fill is none of them.
     int refusalCode = 0;
     try {
-        const std::optional<Line> line = LineOf(itemKind, CTimetableLookups::GetTimetableViewBy(app.m_nTimetableId));
+        const std::optional<Line> line =
+            LineOf(itemKind, TimetableKindFromText(CTimetableLookups::GetTimetableViewBy(app.m_nTimetableId)));
         if (line) {
             CGridSizingBatch sizing(grid);
             ForEachFilledCell(*grid, [&](int row, int column, const QString& text) {

@@ -3,6 +3,8 @@
 // a line equal to a text, case ignored; Replace puts another tutor, room, class or subject
 // into every cell that shows the chosen one, each cell through its placement routine so
 // every clash is refused, and reports the refused cells together at the end.
+#include "model/TimetableKind.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -20,7 +22,7 @@ public:
     // Which line of a cell holds an item of this kind ("Tutor", "Room", "Class",
     // "Subject") in a timetable of this kind; none when such a timetable shows no such item.
     enum class Line { First, Second, Rest };
-    static std::optional<Line> LineOf(const QString& itemKind, const QString& timetableKind);
+    static std::optional<Line> LineOf(const QString& itemKind, std::optional<TimetableKind> timetableKind);
 
     explicit CFindReplace(CSkedraView& view);
 

@@ -1,10 +1,10 @@
 #include "timetable/ReplaceDlg.h"
 
 #include "app/SkedraApp.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "model/MasterStore.h"
+#include "model/OwnerKind.h"
 #include "platform/PlatformServices.h"
-#include "timetable/CellText.h"
 #include "timetable/TimetableDialogs.h"
 #include "timetable/TimetableMessage.h"
 #include "controls/widgets/ListSearch.h"
@@ -24,12 +24,14 @@ constexpr int kReplaceListId = 1075;
 
 const QString kUnknownError = QStringLiteral("Unknown Error");
 
-// The master table that lists the names of a kind; empty for any other text.
-QString TableOfKind(const QString& kind)
+// The master table that lists the names of a kind; none for any other text.
+std::optional<MasterTable> TableOfKind(const QString& kind)
 {
     if (kind == QLatin1String("Subject"))
-        return QStringLiteral("QX_TT_SUBJECT_TB");
-    return CellText::OwnerTable(kind);
+        return MasterTable::Subject;
+    if (const OwnerKind* owner = FindOwnerKind(kind))
+        return owner->master;
+    return std::nullopt;
 }
 
 QListWidget* NameList(QWidget* parent, int id)
@@ -44,7 +46,7 @@ QListWidget* NameList(QWidget* parent, int id)
 
 using TimetableDialogs::PlainLabel;
 
-CReplaceDlg::CReplaceDlg(const QString& timetableKind, QWidget* parent)
+CReplaceDlg::CReplaceDlg(std::optional<TimetableKind> timetableKind, QWidget* parent)
     : QDialog(parent),
       m_comboKind(new QComboBox(this)),
       m_listFind(NameList(this, kFindListId)),
@@ -76,18 +78,23 @@ CReplaceDlg::CReplaceDlg(const QString& timetableKind, QWidget* parent)
     OnInitDialog(timetableKind);
 }
 
-QStringList CReplaceDlg::KindsFor(const QString& timetableKind)
+QStringList CReplaceDlg::KindsFor(std::optional<TimetableKind> timetableKind)
 {
-    if (timetableKind == QLatin1String("Class"))
-        return {QStringLiteral("Tutor"), QStringLiteral("Subject"), QStringLiteral("Room")};
-    if (timetableKind == QLatin1String("Tutor"))
-        return {QStringLiteral("Class"), QStringLiteral("Subject"), QStringLiteral("Room")};
-    if (timetableKind == QLatin1String("Room"))
-        return {QStringLiteral("Class"), QStringLiteral("Subject"), QStringLiteral("Tutor")};
-    return {};
+    if (!timetableKind)
+        return {};
+    const QString subject = QStringLiteral("Subject");
+    switch (*timetableKind) {
+    case TimetableKind::Class:
+        return {TimetableKindText(TimetableKind::Tutor), subject, TimetableKindText(TimetableKind::Room)};
+    case TimetableKind::Tutor:
+        return {TimetableKindText(TimetableKind::Class), subject, TimetableKindText(TimetableKind::Room)};
+    case TimetableKind::Room:
+        break;
+    }
+    return {TimetableKindText(TimetableKind::Class), subject, TimetableKindText(TimetableKind::Tutor)};
 }
 
-bool CReplaceDlg::OnInitDialog(const QString& timetableKind)
+bool CReplaceDlg::OnInitDialog(std::optional<TimetableKind> timetableKind)
 {
     m_comboKind->addItems(KindsFor(timetableKind));
     m_comboKind->setCurrentIndex(m_comboKind->count() > 0 ? 0 : -1);
@@ -103,21 +110,18 @@ void CReplaceDlg::OnSelchangeKind()
     }
     const QString kind = m_comboKind->currentText();
     m_strKind = kind;
-    const QString table = TableOfKind(kind);
-    if (table.isEmpty())
+    const std::optional<MasterTable> table = TableOfKind(kind);
+    if (!table)
         return;
     m_listFind->clear();
     m_listReplace->clear();
-    FillNameLists(table);
+    FillNameLists(*table);
 }
 
-void CReplaceDlg::FillNameLists(const QString& table)
+void CReplaceDlg::FillNameLists(MasterTable table)
 {
     try {
-        CAdoRecordset rs;
-        rs.Open("SELECT Name FROM %s WHERE ID <> 1", table);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString name = rs.GetString(QStringLiteral("Name"));
+        for (const QString& name : MasterStore(CSkedraApp::Get().m_Connection).Names(table)) {
             ListSearch::InsertSorted(*m_listFind, name);
             ListSearch::InsertSorted(*m_listReplace, name);
         }

@@ -57,19 +57,19 @@ TEST_F(MasterNamesTest, RenamingAClassOrRoomRenamesOnlyItsOwnTimetable)
 {
     const int tutorNamedLab = AddTimetable("Tutor", "Lab", "TutorID", jones);
     const int otherClassNamedLab = AddTimetable("Class", "Lab", "ClassID", class2B);
-    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Room, "Lab", "Science Lab"), Result::Done);
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Room, "Lab", "Science Lab").result, Result::Done);
     EXPECT_EQ(MasterNames::FindId(ItemBarSection::Room, "Science Lab"), roomLab);
     EXPECT_EQ(TimetableName(roomTt), "Science Lab");
     EXPECT_EQ(TimetableName(tutorNamedLab), "Lab") << "another kind's timetable keeps its name";
     EXPECT_EQ(TimetableName(otherClassNamedLab), "Lab");
 
-    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Class, "1A", "1 Alpha"), Result::Done);
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Class, "1A", "1 Alpha").result, Result::Done);
     EXPECT_EQ(TimetableName(classTt), "1 Alpha") << "found by its owner, whatever it was named";
 
     // A subject's rename leaves a timetable that only shares its name alone.
     AddNamed("QX_TT_SUBJECT_TB", "Form One Studies");
-    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Maths", "1 Alpha Maths"), Result::Done);
-    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Art", "Lab"), Result::Done);
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Maths", "1 Alpha Maths").result, Result::Done);
+    EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Subject, "Art", "Lab").result, Result::Done);
     EXPECT_EQ(TimetableName(tutorNamedLab), "Lab");
 }
 
@@ -87,7 +87,7 @@ TEST_F(MasterNamesTest, ANameThatChangesOnlyInLetterCaseIsRenamed)
         {ItemBarSection::Subject, "Maths", "maths", maths},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MasterNames::RenameName(c.kind, c.oldName, c.newName), Result::Done) << c.oldName;
+        EXPECT_EQ(MasterNames::RenameName(c.kind, c.oldName, c.newName).result, Result::Done) << c.oldName;
         EXPECT_EQ(MasterNames::NameOf(c.kind, c.id), c.newName);
     }
     EXPECT_EQ(TimetableName(roomTt), "LAB");
@@ -106,7 +106,7 @@ TEST_F(MasterNamesTest, RenamingRefusesATakenNameOrAMissingOneAndWritesNothing)
         {"3C", "4D", Result::Missing},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Class, c.oldName, c.newName), c.expected) << c.oldName;
+        EXPECT_EQ(MasterNames::RenameName(ItemBarSection::Class, c.oldName, c.newName).result, c.expected) << c.oldName;
         EXPECT_EQ(MasterNames::FindId(ItemBarSection::Class, "1A"), class1A);
         EXPECT_EQ(MasterNames::FindId(ItemBarSection::Class, "4D"), -1);
     }
@@ -129,20 +129,20 @@ TEST_F(MasterNamesTest, ATutorIsAddedWithTheSubjectsFoundByName)
 
 TEST_F(MasterNamesTest, EditingATutorReplacesItsSubjectsAndRenamesItsTimetablesByID)
 {
-    EXPECT_EQ(MasterNames::EditTutor("Smith", "Smyth", {"Art"}), Result::Done);
+    EXPECT_EQ(MasterNames::EditTutor("Smith", "Smyth", {"Art"}).result, Result::Done);
     EXPECT_EQ(MasterNames::FindId(ItemBarSection::Tutor, "Smyth"), smith);
     EXPECT_EQ(MasterNames::TaughtSubjects(smith), QStringList({"Art"}));
     EXPECT_EQ(TimetableName(tutorTt), "Smyth") << "even though it was named otherwise";
     EXPECT_EQ(TimetableName(classTt), "Form One");
 
-    EXPECT_EQ(MasterNames::EditTutor("Smyth", "Smyth", {}), Result::Done) << "the tutor's own name stays free";
+    EXPECT_EQ(MasterNames::EditTutor("Smyth", "Smyth", {}).result, Result::Done) << "the tutor's own name stays free";
     EXPECT_EQ(TaughtCount(smith), 0);
 }
 
 TEST_F(MasterNamesTest, EditingATutorRefusesAnotherTutorsNameAndAMissingTutor)
 {
-    EXPECT_EQ(MasterNames::EditTutor("Smith", "jones", {}), Result::Duplicate);
-    EXPECT_EQ(MasterNames::EditTutor("Brown", "Green", {}), Result::Missing);
+    EXPECT_EQ(MasterNames::EditTutor("Smith", "jones", {}).result, Result::Duplicate);
+    EXPECT_EQ(MasterNames::EditTutor("Brown", "Green", {}).result, Result::Missing);
     EXPECT_EQ(MasterNames::FindId(ItemBarSection::Tutor, "Smith"), smith);
     EXPECT_EQ(TaughtCount(smith), 2);
 }

@@ -90,7 +90,7 @@ TEST(FindReplaceLines, EachItemKindIsReadFromTheLineItsTimetableShowsItOn)
         {"Class", "", std::nullopt},       {"Teacher", "Class", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CFindReplace::LineOf(QString::fromLatin1(c.item), QString::fromLatin1(c.timetable)), c.line)
+        EXPECT_EQ(CFindReplace::LineOf(QString::fromLatin1(c.item), TimetableKindFromText(QString::fromLatin1(c.timetable))), c.line)
             << c.item << " in " << c.timetable;
 }
 
@@ -302,7 +302,7 @@ TEST_F(FindReplaceTest, ANameIsNeverReplacedByItself)
     }
     EXPECT_EQ(Text(view, Row(0), Col(0)), QStringLiteral("Smith\nMaths\nR1"));
 
-    CReplaceDlg dialog(QStringLiteral("Class"));
+    CReplaceDlg dialog(TimetableKind::Class);
     dialog.show();
     fake.Clear();
     ClickItem(dialog.FindList(), QStringLiteral("Smith"));
@@ -358,13 +358,13 @@ TEST_F(ReplaceDlgTest, TheTimetableOwnKindIsNeverOffered)
         {"Room", {"Class", "Subject", "Tutor"}},
     };
     for (const Case& c : cases) {
-        CReplaceDlg dialog(QString::fromLatin1(c.timetable));
+        CReplaceDlg dialog(TimetableKindFromText(QString::fromLatin1(c.timetable)));
         EXPECT_EQ(Kinds(dialog.KindCombo()), c.kinds) << c.timetable;
         EXPECT_EQ(dialog.KindCombo()->currentIndex(), 0) << c.timetable;
         EXPECT_EQ(dialog.m_strKind, c.kinds.first()) << c.timetable;
     }
     EXPECT_TRUE(fake.messages.isEmpty());
-    CReplaceDlg none{QString()};
+    CReplaceDlg none{std::nullopt};
     EXPECT_EQ(none.KindCombo()->count(), 0);
     EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Select a Type")});
 }
@@ -372,7 +372,7 @@ TEST_F(ReplaceDlgTest, TheTimetableOwnKindIsNeverOffered)
 TEST_F(ReplaceDlgTest, BothListsHoldTheKindsNamesSortedAndFollowTheChosenKind)
 {
     AddNamed("QX_TT_TUTOR_TB", QStringLiteral("adams"));
-    CReplaceDlg dialog(QStringLiteral("Class"));
+    CReplaceDlg dialog(TimetableKind::Class);
     dialog.show();
     const QStringList tutors{QStringLiteral("adams"), QStringLiteral("Jones"), QStringLiteral("Smith")};
     EXPECT_EQ(Names(dialog.FindList()), tutors);
@@ -388,7 +388,7 @@ TEST_F(ReplaceDlgTest, BothListsHoldTheKindsNamesSortedAndFollowTheChosenKind)
 
 TEST_F(ReplaceDlgTest, BothNamesMustBeChosenBeforeTheDialogCloses)
 {
-    CReplaceDlg dialog(QStringLiteral("Class"));
+    CReplaceDlg dialog(TimetableKind::Class);
     dialog.show();
     ClickItem(dialog.FindList(), QStringLiteral("Smith"));
     ClickMiddle(dialog.OkButton());
