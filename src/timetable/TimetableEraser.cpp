@@ -2,14 +2,11 @@
 
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCellBase.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/DbSavepoint.h"
-#include "data/SqlText.h"
+#include "model/SlotEdits.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
-#include "timetable/SlotWriter.h"
 #include "timetable/TimetableHooks.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
@@ -30,6 +27,15 @@ bool AskYes(const QString& question)
 }
 
 }  // namespace
+
+// The timetable row's kind: a kind the program does not know is erased as a tutor's.
+TimetableRef CTimetableEraser::RefOf(const Owner& owner, int timetableId)
+{
+    const TimetableKind kind = CellText::IsTimetableKind(owner.kind)
+        ? TimetableKindFromText(owner.kind).value_or(TimetableKind::Tutor)
+        : TimetableKind::Tutor;
+    return {timetableId, kind, owner.id, QString()};
+}
 
 CTimetableEraser::Owner CTimetableEraser::FindOwner()
 {
@@ -71,68 +77,27 @@ bool CTimetableEraser::EraseSelectedCells()
     // Clearing the cells without their rows would show free cells that still clash.
     if (owner.id <= 1)
         return false;
-    if (owner.kind == QLatin1String("Class"))
-        DeleteClassSlots(owner.id);
-    else if (owner.kind == QLatin1String("Room"))
-        DeleteRoomSlots(owner.id);
-    else
-        DeleteTutorSlots(owner.id);
-    return true;
-}
-
-void CTimetableEraser::DeleteClassSlots(int ownerId) { DeleteSelectedSlots("ClassID", ownerId); }
-void CTimetableEraser::DeleteRoomSlots(int ownerId) { DeleteSelectedSlots("RoomID", ownerId); }
-void CTimetableEraser::DeleteTutorSlots(int ownerId) { DeleteSelectedSlots("TutorID", ownerId); }
-
-namespace {
-
-QString KindOfOwnerColumn(const char* ownerColumn)
-{
-    const QString column = QString::fromLatin1(ownerColumn);
-    for (const char* kind : {"Class", "Tutor", "Room"}) {
-        if (CellText::OwnerColumn(QString::fromLatin1(kind)) == column)
-            return QString::fromLatin1(kind);
-    }
-    return {};
-}
-
-}  // namespace
-
-void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
-{
+    QList<SlotTime> cells;
+    QList<GridCellPos> positions;
     const GridCellRange range = CTimetableWindows::GetSelectedRange();
     for (int row = range.minRow; row <= range.maxRow; ++row) {
         for (int column = range.minCol; column <= range.maxCol; ++column) {
             if (!CTimetableWindows::IsCellSelected(row, column))
                 continue;
-            // Another timetable's lesson loses only this owner; the owner's own rows go.
-            CSlotWriter::TakeOwnerOutOfLessons(KindOfOwnerColumn(ownerColumn), ownerId,
-                                               CTimetableWindows::GetDayTitle(row),
-                                               CTimetableWindows::GetPeriodTitle(column));
-            CTimetableRefresh::SlotsChangedAt(CTimetableWindows::GetDayTitle(row),
-                                              CTimetableWindows::GetPeriodTitle(column));
-            const QString day = QuoteSqlString(CTimetableWindows::GetDayTitle(row));
-            const QString period = QuoteSqlString(CTimetableWindows::GetPeriodTitle(column));
-            CAdoRecordset rs;
-            rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d", period, day,
-                    ownerColumn, ownerId);
-            if (!rs.IsEOF()) {
-                const int special = rs.GetInt(QStringLiteral("SpecialID"));
-                rs.Close();
-                CAdoRecordset del;
-                del.Open("DELETE FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d "
-                         "AND SpecialID = %d",
-                         period, day, ownerColumn, ownerId, special);
-                CTimetableRefresh::SlotsChangedAt(CTimetableWindows::GetDayTitle(row),
-                                                  CTimetableWindows::GetPeriodTitle(column));
-            }
-            if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
-                cell->SetText(QString());
-                cell->SetBackColor(CellText::kDefaultColour);
-            }
-            CTimetableWindows::RedrawActiveGrid();
+            cells.append({CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)});
+            positions.append({row, column});
         }
     }
+    SlotStore store(CTimetableRefresh::Connection());
+    SlotEdits::EraseCells(store, CTimetableRefresh::Editor(), RefOf(owner, write.TimetableId()), cells);
+    for (const GridCellPos& position : positions) {
+        if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(position.row, position.col)) {
+            cell->SetText(QString());
+            cell->SetBackColor(CellText::kDefaultColour);
+        }
+    }
+    CTimetableWindows::RedrawActiveGrid();
+    return true;
 }
 
 void CTimetableEraser::DeleteTimetable()
@@ -144,18 +109,8 @@ void CTimetableEraser::DeleteTimetable()
         const Owner owner = FindOwner();
         if (owner.id <= 1)
             return;
-        const int timetableId = write.TimetableId();
-        const QString ownerColumn = CellText::OwnerColumn(owner.kind);
-        // The timetable goes whole or stays whole.
-        CDbSavepoint deletion(QStringLiteral("delete_timetable"));
-        // The classes keep their lessons; only this tutor or room leaves them.
-        CSlotWriter::TakeOwnerOutOfLessons(owner.kind, owner.id);
-        CAdoRecordset().Open("DELETE FROM QX_TT_SLOT_TB WHERE %s = %d", ownerColumn, owner.id);
-        CAdoRecordset().Open("DELETE FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-        CAdoRecordset().Open("DELETE FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-        CAdoRecordset().Open("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
-        deletion.Release();
-        CTimetableRefresh::SlotsChanged();
+        SlotStore store(CTimetableRefresh::Connection());
+        SlotEdits::DeleteTimetable(store, CTimetableRefresh::Editor(), RefOf(owner, write.TimetableId()));
         if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(write.View()))
             frame->close();
         if (!TimetableHooks::ReloadTimetableList())

@@ -3,6 +3,8 @@
 // window (Clear), or the whole timetable with its titles and its window (Delete Timetable).
 // The owner is the timetable row's owner ID; when that row or its owner is gone nothing
 // is erased.
+#include "model/TimetableRef.h"
+
 #include <QString>
 
 class CTimetableEraser {
@@ -12,9 +14,6 @@ public:
     static bool ClearSelectedCells();
     // Throws on a database error; the callers report it.
     static bool EraseSelectedCells();
-    static void DeleteClassSlots(int ownerId);
-    static void DeleteRoomSlots(int ownerId);
-    static void DeleteTutorSlots(int ownerId);
     // Asks first; deletes the bookings, the titles and the row of the current timetable,
     // closes its window and refreshes the saved-timetable list.
     static void DeleteTimetable();
@@ -26,5 +25,5 @@ private:
         int id = -1;
     };
     static Owner FindOwner();
-    static void DeleteSelectedSlots(const char* ownerColumn, int ownerId);
+    static TimetableRef RefOf(const Owner& owner, int timetableId);
 };
