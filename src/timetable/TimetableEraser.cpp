@@ -37,9 +37,8 @@ TimetableRef CTimetableEraser::RefOf(const Owner& owner, int timetableId)
     return {timetableId, kind, owner.id, QString()};
 }
 
-CTimetableEraser::Owner CTimetableEraser::FindOwner()
+CTimetableEraser::Owner CTimetableEraser::FindOwner(int timetableId)
 {
-    const int timetableId = CSkedraApp::Get().m_nTimetableId;
     Owner owner;
     owner.kind = CTimetableLookups::GetTimetableViewBy(timetableId);
     // By the row's owner ID: a name shared with another owner, or left behind by a
@@ -64,16 +63,12 @@ bool CTimetableEraser::ClearSelectedCells()
 
 bool CTimetableEraser::EraseSelectedCells()
 {
-    // A report's cells are no bookings: erasing them would delete the rows of whichever
-    // timetable was current before.
+    // A report's cells are no bookings, and a window without its own timetable row would
+    // erase the rows of whichever timetable was current before: the one guard refuses both.
     const CTimetableWrite write;
-    if (!write.IsEditable())
+    if (!write.CheckTimetable())
         return false;
-    if (CSkedraApp::Get().m_nTimetableId == 0) {
-        TimetableMessage::Show(QStringLiteral("Invalid TimeTable...Cannot be Updated"));
-        return false;
-    }
-    const Owner owner = FindOwner();
+    const Owner owner = FindOwner(write.TimetableId());
     // Clearing the cells without their rows would show free cells that still clash.
     if (owner.id <= 1)
         return false;
@@ -106,7 +101,7 @@ void CTimetableEraser::DeleteTimetable()
         const CTimetableWrite write;
         if (!write.CheckTimetable() || !AskYes(QStringLiteral("Are you want to Delete this TimeTable ? ")))
             return;
-        const Owner owner = FindOwner();
+        const Owner owner = FindOwner(write.TimetableId());
         if (owner.id <= 1)
             return;
         SlotStore store(CTimetableRefresh::Connection());

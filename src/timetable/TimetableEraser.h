@@ -1,6 +1,6 @@
 #pragma once
-// Erasing bookings of the current timetable: the selected cells of the active timetable
-// window (Clear), or the whole timetable with its titles and its window (Delete Timetable).
+// Erasing bookings of the active timetable window's timetable: its selected cells (Clear),
+// or the whole timetable with its titles and its window (Delete Timetable).
 // The owner is the timetable row's owner ID; when that row or its owner is gone nothing
 // is erased.
 #include "model/TimetableRef.h"
@@ -19,11 +19,11 @@ public:
     static void DeleteTimetable();
 
 private:
-    // The kind of the current timetable and its owner's ID; -1 when missing.
+    // The kind of the timetable and its owner's ID; -1 when missing.
     struct Owner {
         QString kind;
         int id = -1;
     };
-    static Owner FindOwner();
+    static Owner FindOwner(int timetableId);
     static TimetableRef RefOf(const Owner& owner, int timetableId);
 };
