@@ -37,11 +37,10 @@ private:
     CGridCtrl& m_grid;
 };
 
-// The pasted item of a text token: the current timetable's period look, not its background.
-GridItem PeriodItem()
+// The pasted item of a text token: its timetable's period look, not its background.
+GridItem PeriodItem(int timetableId)
 {
-    const PeriodLookRow look
-        = SlotStore(CTimetableRefresh::Connection()).PeriodLookOf(CSkedraApp::Get().m_nTimetableId);
+    const PeriodLookRow look = SlotStore(CTimetableRefresh::Connection()).PeriodLookOf(timetableId);
     GridItem item;
     item.mask = GRID_MASK_TEXT | GRID_MASK_TEXTCOLOR | GRID_MASK_FORMAT | GRID_MASK_FONT;
     item.crFgClr = static_cast<COLORREF>(look.colour);
@@ -226,7 +225,7 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
         // Text from any program: read once, split and parsed, never run. Tokens beyond the
         // selected cells would find no cell, so they are not even split off.
         const QStringList tokens = TimetableClipboardText::SplitTokens(data->text(), CountSelectedCells());
-        GridItem item = PeriodItem();
+        GridItem item = PeriodItem(write.TimetableId());
         CGridSizingBatch sizing(this);
         int r = 0, c = 0;
         for (const QString& text : tokens) {
