@@ -97,6 +97,10 @@ void EraseCells(SlotStore& store, CTimetableEditor& editor, const TimetableRef& 
 {
     const QString column = OwnerColumn(ref.kind);
     for (const SlotTime& cell : cells) {
+        // A cell without both titles is no time of the timetable; an empty time would take
+        // the owner out of its lessons at every time.
+        if (cell.first.isEmpty() || cell.second.isEmpty())
+            continue;
         editor.Changed(cell, ref.id);
         TakeOwnerOutOfLessons(store, ref.kind, ref.ownerId, cell.first, cell.second);
         store.DeleteOwnerRowAt(column, ref.ownerId, cell.first, cell.second);

@@ -53,6 +53,7 @@ QList<CellResult> MarkCells(SlotStore& store, CTimetableEditor& editor, const Ti
 QList<CellResult> SetLunchColumn(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref,
                                  const QList<SlotTime>& cells, bool remove);
 // Erases the owner's rows at each cell; another timetable's lesson loses only this owner.
+// A cell without a day or period title is left alone.
 void EraseCells(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref, const QList<SlotTime>& cells);
 // The timetable's bookings, titles and row, whole or not at all; the classes keep their
 // lessons that a deleted tutor or room timetable shared.

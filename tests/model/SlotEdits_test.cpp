@@ -124,6 +124,8 @@ TEST_F(SlotEditsTest, AnEraseDeletesTheOwnersRowsAndTakesItOutOfOtherLessons)
         {"tutor window leaves the classes' lessons", tutorWindow, {nine, ten},
          "6 17 1 19 Monday 10:00 5|6 7 1 9 Monday 09:00 5"},
         {"room window at one cell only", roomWindow, {nine}, "6 17 8 19 Monday 10:00 5|6 7 8 1 Monday 09:00 5"},
+        {"a cell without titles is no time at all", tutorWindow, {{"", ""}, {"Monday", ""}},
+         "6 17 8 19 Monday 10:00 5|6 7 8 9 Monday 09:00 5"},
     };
     for (const CellsCase& c : cases) {
         Reset();
@@ -132,8 +134,14 @@ TEST_F(SlotEditsTest, AnEraseDeletesTheOwnersRowsAndTakesItOutOfOtherLessons)
             SlotEdits::EraseCells(store, editor, c.ref, c.cells);
         }
         EXPECT_EQ(Rows(), c.rows) << c.name;
-        ASSERT_EQ(told.size(), 1) << c.name;
-        EXPECT_EQ(told[0].times, QSet<SlotTime>(c.cells.begin(), c.cells.end())) << c.name;
+        QSet<SlotTime> times;
+        for (const SlotTime& cell : c.cells) {
+            if (!cell.first.isEmpty() && !cell.second.isEmpty())
+                times.insert(cell);
+        }
+        ASSERT_EQ(told.size(), times.isEmpty() ? 0 : 1) << c.name;
+        if (!told.isEmpty())
+            EXPECT_EQ(told[0].times, times) << c.name;
     }
 }
 
