@@ -28,13 +28,10 @@ bool AskYes(const QString& question)
 
 }  // namespace
 
-// The timetable row's kind: a kind the program does not know is erased as a tutor's.
+// FindOwner finds an owner only for a row of a known kind.
 TimetableRef CTimetableEraser::RefOf(const Owner& owner, int timetableId)
 {
-    const TimetableKind kind = CellText::IsTimetableKind(owner.kind)
-        ? TimetableKindFromText(owner.kind).value_or(TimetableKind::Tutor)
-        : TimetableKind::Tutor;
-    return {timetableId, kind, owner.id, QString()};
+    return {timetableId, TimetableKindFromText(owner.kind).value_or(TimetableKind::Tutor), owner.id, QString()};
 }
 
 CTimetableEraser::Owner CTimetableEraser::FindOwner(int timetableId)
