@@ -1,7 +1,9 @@
 #pragma once
 // Statements that belong together, made one change: what runs between construction and
-// Commit() is kept only when Commit() succeeds; a failure, an exception or a kill leaves the
-// file as it was before. Built on a savepoint, so one command's change may hold another's.
+// Commit() is kept only when Commit() succeeds; a refusal, a failure, an exception or a kill
+// leaves the file as it was before. Built on a savepoint, so it nests inside an open
+// transaction or another change (a paste cell inside a whole paste, a command's change
+// inside another's). The one way the program groups statements, on any connection.
 #include <QString>
 
 class CAdoConnection;

@@ -2,7 +2,7 @@
 
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
-#include "model/Savepoint.h"
+#include "data/DbTransaction.h"
 
 std::optional<DefaultSettingsRow> CDefaultSettingsStore::Load() const
 {
@@ -20,14 +20,16 @@ std::optional<DefaultSettingsRow> CDefaultSettingsStore::Load() const
 
 bool CDefaultSettingsStore::Save(const DefaultSettingsRow& row)
 {
-    CSavepoint change(m_db, QStringLiteral("save_default_settings"));
+    CDbTransaction change(m_db);
     CAdoRecordset rs(m_db);
-    bool ran = change.IsBegun() && rs.Open("DELETE QX_TT_DEFAULT_SETTINGS_TB.* FROM QX_TT_DEFAULT_SETTINGS_TB ");
+    bool ran = rs.Open("DELETE QX_TT_DEFAULT_SETTINGS_TB.* FROM QX_TT_DEFAULT_SETTINGS_TB ");
     if (ran) {
         ran = rs.Open("Insert into QX_TT_DEFAULT_SETTINGS_TB (Auto_Backup, Backup_Path, Compact_Database, "
                       "Image_Path) values (%d, '%s', %d, '%s')",
                       row.m_bAutoBackup, QuoteSqlString(row.m_strBackupPath), row.m_bCompactDatabase,
                       QuoteSqlString(row.m_strImagePath));
     }
-    return ran && change.Release();
+    if (ran)
+        change.Commit();
+    return ran;
 }

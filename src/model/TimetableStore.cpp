@@ -2,7 +2,7 @@
 
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
-#include "model/Savepoint.h"
+#include "data/DbTransaction.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ std::optional<TimetableFormat> CTimetableStore::ReadFormat(int id) const
 
 void CTimetableStore::UpdateFormat(int id, const TimetableFormat& format)
 {
-    CSavepoint change(m_db, QStringLiteral("update_timetable_format"));
+    CDbTransaction change(m_db);
     for (int i = 0; i < kFormatElementCount; ++i) {
         const FormatColumns& columns = kFormatColumns[i];
         const ElementFormat& element = format.m_elements[i];
@@ -108,7 +108,7 @@ void CTimetableStore::UpdateFormat(int id, const TimetableFormat& format)
                 QuoteSqlString(element.m_strFont), columns.size, element.m_nSize, columns.colour,
                 static_cast<unsigned>(element.m_crColor), id);
     }
-    change.Release();
+    change.Commit();
 }
 
 std::optional<int> CTimetableStore::TimetableOfOwner(const QString& kind, int ownerId) const

@@ -3,8 +3,8 @@
 #include "app/DatabaseFileWaitCursor.h"
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCellBase.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "model/SlotEdits.h"
 #include "platform/PlatformServices.h"
 #include "resource.h"
 #include "timetable/CellText.h"
@@ -13,6 +13,7 @@
 #include "timetable/TimetableEraser.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "timetable/TimetableWrite.h"
 
@@ -22,8 +23,7 @@ namespace {
 
 const QString kUnknownError = QStringLiteral("Unknown Error");
 const QString kSelectPosition = QStringLiteral("Please Select a Position");
-constexpr int kLunchSpecialId = 3;
-constexpr int kFreeSpecialId = 1;
+constexpr int kFreeSpecialId = SlotEdits::kFree;
 
 bool AskYes(const QString& question)
 {
@@ -65,24 +65,50 @@ void ShowMark(CGridCellBase& cell, int specialId)
     }
 }
 
-// False after a reported failure: the cell then keeps showing what is stored.
-bool WriteCellSlot(int row, int column, int specialId)
+// A cell whose write failed or was refused is told, and keeps showing what is stored;
+// true when it was written.
+bool TellCell(const SlotEdits::CellResult& result)
 {
-    CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
-    slot.SpecialID = specialId;
-    return CSlotWriter::WriteSlot(slot);
+    if (result.outcome == SlotEdits::CellOutcome::Failed && result.error)
+        CSkedraApp::Get().ShowDbDescription(*result.error);
+    else if (result.outcome == SlotEdits::CellOutcome::NoOwner)
+        TimetableMessage::Show(CTimetableEditor::kTimetableGone);
+    return result.outcome == SlotEdits::CellOutcome::Written;
 }
 
-void MarkCells(int specialId)
+// The selected cells of the active window, with their times.
+struct ChosenCells {
+    QList<GridCellPos> positions;
+    QList<SlotTime> times;
+};
+
+ChosenCells SelectedCells()
 {
+    ChosenCells chosen;
     const GridCellRange range = CTimetableWindows::GetSelectedRange();
     for (int row = range.minRow; row <= range.maxRow; ++row) {
         for (int column = range.minCol; column <= range.maxCol; ++column) {
-            if (!CTimetableWindows::IsCellSelected(row, column) || !WriteCellSlot(row, column, specialId))
+            if (!CTimetableWindows::IsCellSelected(row, column))
                 continue;
-            if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column))
-                ShowMark(*cell, specialId);
+            const CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
+            chosen.positions.append({row, column});
+            chosen.times.append({slot.DOW, slot.StartTime});
         }
+    }
+    return chosen;
+}
+
+void MarkCells(const CTimetableWrite& write, int specialId)
+{
+    const ChosenCells chosen = SelectedCells();
+    SlotStore store(CTimetableRefresh::Connection());
+    const QList<SlotEdits::CellResult> results
+        = SlotEdits::MarkCells(store, CTimetableRefresh::Editor(), write.Ref(), chosen.times, specialId);
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (!TellCell(results[i]))
+            continue;
+        if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(chosen.positions[i].row, chosen.positions[i].col))
+            ShowMark(*cell, specialId);
     }
     CTimetableWindows::RedrawActiveGrid();
 }
@@ -102,7 +128,6 @@ void WithChosenCell(Work&& work)
     }
 }
 
-constexpr int kBookedSpecialId = 5;
 const QString kNoCells = QStringLiteral("This timetable has no days or no periods: there are no cells to change");
 
 // A grid whose timetable has at least one day row and one period column.
@@ -114,21 +139,23 @@ bool HasTimetableCells(const CTimetableGrid& grid)
 // Setting covers every day row of the column but its booked cells, which keep their
 // lessons (a lunch never deletes a booking); removing frees only its lunch cells. Returns
 // the days whose booked cells were left.
-QStringList SetLunchColumn(CTimetableGrid& grid, int column, bool remove)
+QStringList SetLunchColumn(const CTimetableWrite& write, CTimetableGrid& grid, int column, bool remove)
 {
-    QStringList kept;
+    QList<SlotTime> cells;
     for (int row = 2; row < grid.GetRowCount(); ++row) {
         const CTimetableSlot slot = CSlotWriter::GetSlotAtCell(row, column);
-        const int stored = CSlotWriter::StoredSpecialId(slot);
-        if (remove && stored != kLunchSpecialId)
+        cells.append({slot.DOW, slot.StartTime});
+    }
+    SlotStore store(CTimetableRefresh::Connection());
+    const QList<SlotEdits::CellResult> results
+        = SlotEdits::SetLunchColumn(store, CTimetableRefresh::Editor(), write.Ref(), cells, remove);
+    QStringList kept;
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (results[i].outcome == SlotEdits::CellOutcome::Kept)
+            kept.append(cells[i].first);
+        if (!TellCell(results[i]))
             continue;
-        if (!remove && stored == kBookedSpecialId) {
-            kept.append(slot.DOW);
-            continue;
-        }
-        if (!WriteCellSlot(row, column, remove ? kFreeSpecialId : kLunchSpecialId))
-            continue;
-        if (CGridCellBase* cell = grid.GetCell(row, column)) {
+        if (CGridCellBase* cell = grid.GetCell(static_cast<int>(i) + 2, column)) {
             cell->SetText(QString());
             cell->SetBackColor(remove ? CellText::kDefaultColour : CellText::kGreen);
         }
@@ -141,19 +168,14 @@ QStringList SetLunchColumn(CTimetableGrid& grid, int column, bool remove)
 struct SameSize {
     const char* refusal;
     const char* question;
-    const char* statement;
     const char* failure;
     bool columns;
 };
 
 constexpr SameSize kSameColumns{
-    "Please select a Column", "Are you set all columns to the same Width ? ",
-    "UPDATE QX_TT_XTITLE_TB SET QX_TT_XTITLE_TB.Width = %d \t\t\t\tWHERE (((QX_TT_XTITLE_TB.TimeTableViewID)=%d))",
-    "Error occur while inserting Column Size", true};
+    "Please select a Column", "Are you set all columns to the same Width ? ", "Error occur while inserting Column Size", true};
 constexpr SameSize kSameRows{
-    "Please Select a Row", "Are you set all Rows to the same Height ? ",
-    "UPDATE QX_TT_YTITLE_TB SET QX_TT_YTITLE_TB.Height = %d \t\t\t\t\tWHERE (((QX_TT_YTITLE_TB.TimeTableViewID)=%d))",
-    "Error occur while inserting Row Size", false};
+    "Please Select a Row", "Are you set all Rows to the same Height ? ", "Error occur while inserting Row Size", false};
 
 void RunSameSize(const SameSize& kind)
 {
@@ -174,7 +196,11 @@ void RunSameSize(const SameSize& kind)
         if (!AskYes(QString::fromUtf8(kind.question)))
             return;
         const int size = kind.columns ? grid->GetColumnWidth(focus.col) : grid->GetRowHeight(focus.row);
-        CAdoRecordset().Open(kind.statement, size, write.TimetableId());
+        SlotStore store(CTimetableRefresh::Connection());
+        if (kind.columns)
+            store.SetColumnWidths(write.TimetableId(), size);
+        else
+            store.SetRowHeights(write.TimetableId(), size);
         // The day-title column and the title row keep their own sizes.
         if (kind.columns) {
             for (int column = 1; column < grid->GetColumnCount(); ++column)
@@ -247,7 +273,7 @@ void CEditingCommands::MarkSelectedPeriods(const QString& name)
         const int specialId = CSlotWriter::GetSpecialId(name);
         if (specialId == -1)
             return;
-        MarkCells(specialId);
+        MarkCells(write, specialId);
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbMessage(e);
     } catch (...) {
@@ -280,7 +306,7 @@ void CEditingCommands::OnLunchColumn()
                                         : QStringLiteral("Are you set this column for a Lunch Break ? ");
         if (!AskYes(question) || !write.CheckTimetable())
             return;
-        const QStringList kept = SetLunchColumn(*grid, focus.col, remove);
+        const QStringList kept = SetLunchColumn(write, *grid, focus.col, remove);
         if (!kept.isEmpty())
             TimetableMessage::Show(QStringLiteral("No lunch break was set over the lessons booked on ")
                                    + kept.join(QStringLiteral(", ")));

@@ -10,17 +10,10 @@ class CSlotWriter {
 public:
     // ID of the special period with this name, or -1.
     static int GetSpecialId(const QString& name);
-    // Updates or inserts the owner's row at the slot's time. False after a reported
+    // Updates or inserts the owner's row at the slot's time (a tutor's or room's row only
+    // takes its owner out of another timetable's lesson there). False after a reported
     // failure, and when the active window is a report (nothing is written).
     static bool WriteSlot(CTimetableSlot slot);
-    // A tutor's or a room's timetable never deletes a lesson that another timetable shows
-    // (the lesson of a class, or of the other of tutor and room): it takes only its owner
-    // out of that row, which keeps the rest. At the one time, or at every time when day
-    // and period are empty. A class's rows are its own lessons and are left to the caller.
-    static void TakeOwnerOutOfLessons(const QString& kind, int ownerId, const QString& day = {},
-                                      const QString& period = {});
-    // The special ID of the owner's stored row at the slot's time; 0 when it has none.
-    static int StoredSpecialId(const CTimetableSlot& slot);
     // The owner, day title and period title of a cell of the active timetable window; the
     // other IDs 1.
     static CTimetableSlot GetSlotAtCell(int row, int column);

@@ -2,14 +2,11 @@
 
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCellBase.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/DbSavepoint.h"
-#include "data/SqlText.h"
+#include "model/SlotEdits.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
-#include "timetable/SlotWriter.h"
 #include "timetable/TimetableHooks.h"
 #include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
@@ -31,9 +28,14 @@ bool AskYes(const QString& question)
 
 }  // namespace
 
-CTimetableEraser::Owner CTimetableEraser::FindOwner()
+// FindOwner finds an owner only for a row of a known kind.
+TimetableRef CTimetableEraser::RefOf(const Owner& owner, int timetableId)
 {
-    const int timetableId = CSkedraApp::Get().m_nTimetableId;
+    return {timetableId, TimetableKindFromText(owner.kind).value_or(TimetableKind::Tutor), owner.id, QString()};
+}
+
+CTimetableEraser::Owner CTimetableEraser::FindOwner(int timetableId)
+{
     Owner owner;
     owner.kind = CTimetableLookups::GetTimetableViewBy(timetableId);
     // By the row's owner ID: a name shared with another owner, or left behind by a
@@ -58,81 +60,36 @@ bool CTimetableEraser::ClearSelectedCells()
 
 bool CTimetableEraser::EraseSelectedCells()
 {
-    // A report's cells are no bookings: erasing them would delete the rows of whichever
-    // timetable was current before.
+    // A report's cells are no bookings, and a window without its own timetable row would
+    // erase the rows of whichever timetable was current before: the one guard refuses both.
     const CTimetableWrite write;
-    if (!write.IsEditable())
+    if (!write.CheckTimetable())
         return false;
-    if (CSkedraApp::Get().m_nTimetableId == 0) {
-        TimetableMessage::Show(QStringLiteral("Invalid TimeTable...Cannot be Updated"));
-        return false;
-    }
-    const Owner owner = FindOwner();
+    const Owner owner = FindOwner(write.TimetableId());
     // Clearing the cells without their rows would show free cells that still clash.
     if (owner.id <= 1)
         return false;
-    if (owner.kind == QLatin1String("Class"))
-        DeleteClassSlots(owner.id);
-    else if (owner.kind == QLatin1String("Room"))
-        DeleteRoomSlots(owner.id);
-    else
-        DeleteTutorSlots(owner.id);
-    return true;
-}
-
-void CTimetableEraser::DeleteClassSlots(int ownerId) { DeleteSelectedSlots("ClassID", ownerId); }
-void CTimetableEraser::DeleteRoomSlots(int ownerId) { DeleteSelectedSlots("RoomID", ownerId); }
-void CTimetableEraser::DeleteTutorSlots(int ownerId) { DeleteSelectedSlots("TutorID", ownerId); }
-
-namespace {
-
-QString KindOfOwnerColumn(const char* ownerColumn)
-{
-    const QString column = QString::fromLatin1(ownerColumn);
-    for (const char* kind : {"Class", "Tutor", "Room"}) {
-        if (CellText::OwnerColumn(QString::fromLatin1(kind)) == column)
-            return QString::fromLatin1(kind);
-    }
-    return {};
-}
-
-}  // namespace
-
-void CTimetableEraser::DeleteSelectedSlots(const char* ownerColumn, int ownerId)
-{
+    QList<SlotTime> cells;
+    QList<GridCellPos> positions;
     const GridCellRange range = CTimetableWindows::GetSelectedRange();
     for (int row = range.minRow; row <= range.maxRow; ++row) {
         for (int column = range.minCol; column <= range.maxCol; ++column) {
             if (!CTimetableWindows::IsCellSelected(row, column))
                 continue;
-            // Another timetable's lesson loses only this owner; the owner's own rows go.
-            CSlotWriter::TakeOwnerOutOfLessons(KindOfOwnerColumn(ownerColumn), ownerId,
-                                               CTimetableWindows::GetDayTitle(row),
-                                               CTimetableWindows::GetPeriodTitle(column));
-            CTimetableRefresh::SlotsChangedAt(CTimetableWindows::GetDayTitle(row),
-                                              CTimetableWindows::GetPeriodTitle(column));
-            const QString day = QuoteSqlString(CTimetableWindows::GetDayTitle(row));
-            const QString period = QuoteSqlString(CTimetableWindows::GetPeriodTitle(column));
-            CAdoRecordset rs;
-            rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d", period, day,
-                    ownerColumn, ownerId);
-            if (!rs.IsEOF()) {
-                const int special = rs.GetInt(QStringLiteral("SpecialID"));
-                rs.Close();
-                CAdoRecordset del;
-                del.Open("DELETE FROM QX_TT_SLOT_TB WHERE StartTime = '%s' AND DOW = '%s' AND %s = %d "
-                         "AND SpecialID = %d",
-                         period, day, ownerColumn, ownerId, special);
-                CTimetableRefresh::SlotsChangedAt(CTimetableWindows::GetDayTitle(row),
-                                                  CTimetableWindows::GetPeriodTitle(column));
-            }
-            if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(row, column)) {
-                cell->SetText(QString());
-                cell->SetBackColor(CellText::kDefaultColour);
-            }
-            CTimetableWindows::RedrawActiveGrid();
+            cells.append({CTimetableWindows::GetDayTitle(row), CTimetableWindows::GetPeriodTitle(column)});
+            positions.append({row, column});
         }
     }
+    SlotStore store(CTimetableRefresh::Connection());
+    SlotEdits::EraseCells(store, CTimetableRefresh::Editor(), RefOf(owner, write.TimetableId()), cells);
+    for (const GridCellPos& position : positions) {
+        if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(position.row, position.col)) {
+            cell->SetText(QString());
+            cell->SetBackColor(CellText::kDefaultColour);
+        }
+    }
+    CTimetableWindows::RedrawActiveGrid();
+    return true;
 }
 
 void CTimetableEraser::DeleteTimetable()
@@ -141,21 +98,11 @@ void CTimetableEraser::DeleteTimetable()
         const CTimetableWrite write;
         if (!write.CheckTimetable() || !AskYes(QStringLiteral("Are you want to Delete this TimeTable ? ")))
             return;
-        const Owner owner = FindOwner();
+        const Owner owner = FindOwner(write.TimetableId());
         if (owner.id <= 1)
             return;
-        const int timetableId = write.TimetableId();
-        const QString ownerColumn = CellText::OwnerColumn(owner.kind);
-        // The timetable goes whole or stays whole.
-        CDbSavepoint deletion(QStringLiteral("delete_timetable"));
-        // The classes keep their lessons; only this tutor or room leaves them.
-        CSlotWriter::TakeOwnerOutOfLessons(owner.kind, owner.id);
-        CAdoRecordset().Open("DELETE FROM QX_TT_SLOT_TB WHERE %s = %d", ownerColumn, owner.id);
-        CAdoRecordset().Open("DELETE FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-        CAdoRecordset().Open("DELETE FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-        CAdoRecordset().Open("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
-        deletion.Release();
-        CTimetableRefresh::SlotsChanged();
+        SlotStore store(CTimetableRefresh::Connection());
+        SlotEdits::DeleteTimetable(store, CTimetableRefresh::Editor(), RefOf(owner, write.TimetableId()));
         if (QMdiSubWindow* frame = CTimetableWindows::FrameOf(write.View()))
             frame->close();
         if (!TimetableHooks::ReloadTimetableList())

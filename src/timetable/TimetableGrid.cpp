@@ -2,10 +2,11 @@
 
 #include "app/SkedraApp.h"
 #include "controls/grid/GridSizingBatch.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/DbSavepoint.h"
+#include "data/DbTransaction.h"
+#include "model/SlotEdits.h"
 #include "resource.h"
+#include "timetable/CellText.h"
 #include "timetable/ItemBar.h"
 #include "timetable/Placement.h"
 #include "timetable/SkedraView.h"
@@ -13,6 +14,7 @@
 #include "timetable/TimetableClipboardText.h"
 #include "timetable/TimetableEraser.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "timetable/TimetableWrite.h"
 
@@ -35,38 +37,22 @@ private:
     CGridCtrl& m_grid;
 };
 
-// The pasted item of a text token: the current timetable's period look, not its background.
-GridItem PeriodItem()
+// The pasted item of a text token: its timetable's period look, not its background.
+GridItem PeriodItem(int timetableId)
 {
-    CAdoRecordset rs;
-    rs.Open("SELECT PeriodForeground, PeriodFont, PeriodFontSize FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d",
-            CSkedraApp::Get().m_nTimetableId);
+    const PeriodLookRow look = SlotStore(CTimetableRefresh::Connection()).PeriodLookOf(timetableId);
     GridItem item;
     item.mask = GRID_MASK_TEXT | GRID_MASK_TEXTCOLOR | GRID_MASK_FORMAT | GRID_MASK_FONT;
-    item.crFgClr = static_cast<COLORREF>(rs.GetInt(QStringLiteral("PeriodForeground")));
+    item.crFgClr = static_cast<COLORREF>(look.colour);
     item.nFormat = DT_WORDBREAK;
     item.lfFont = LOGFONT();
     item.lfFont.lfWeight = 0;
-    item.lfFont.lfFaceName = rs.GetString(QStringLiteral("PeriodFont"));
-    item.lfFont.lfHeight = rs.GetShort(QStringLiteral("PeriodFontSize"));
+    item.lfFont.lfFaceName = look.font;
+    item.lfFont.lfHeight = static_cast<short>(look.size);
     return item;
 }
 
-// Which routine places which line of a pasted cell, by the kind of the timetable.
-enum class Item { Tutor, Subject, Room, Class };
-struct LinePlacement {
-    int line;   // 1, 2 or 3
-    Item item;
-};
-struct KindPlacements {
-    const char* kind;
-    LinePlacement order[3];
-};
-constexpr KindPlacements kPlacements[] = {
-    {"Class", {{1, Item::Tutor}, {2, Item::Subject}, {3, Item::Room}}},
-    {"Tutor", {{3, Item::Room}, {1, Item::Class}, {2, Item::Subject}}},
-    {"Room", {{1, Item::Tutor}, {2, Item::Subject}, {3, Item::Class}}},
-};
+using Item = SlotEdits::PasteItem;
 
 // The pasted tutor is tested against the pasted subject: the cell's old subject is about
 // to be replaced.
@@ -239,7 +225,7 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
         // Text from any program: read once, split and parsed, never run. Tokens beyond the
         // selected cells would find no cell, so they are not even split off.
         const QStringList tokens = TimetableClipboardText::SplitTokens(data->text(), CountSelectedCells());
-        GridItem item = PeriodItem();
+        GridItem item = PeriodItem(write.TimetableId());
         CGridSizingBatch sizing(this);
         int r = 0, c = 0;
         for (const QString& text : tokens) {
@@ -253,13 +239,13 @@ bool CTimetableGrid::PasteTimetableText(int row, int column, const QMimeData* da
                 NotifyParent(r, c, GRID_NOTIFY_BEGINEDIT);
                 // A cell goes in whole or not at all: a refused or failed part undoes the
                 // parts placed before it, and the windows then show the cell as stored.
-                CDbSavepoint cellWrite(QStringLiteral("paste_cell"));
+                CDbTransaction cellWrite;
                 if (!CheckPlacementClash(token.line1, token.line2, token.line3, r, c)) {
                     if (tokens.size() > 1)
                         TellCellsNotPasted(r, c);
                     return false;
                 }
-                cellWrite.Release();
+                cellWrite.Commit();
                 item.row = r;
                 item.col = c;
                 item.strText = token.line1 + QLatin1Char('\n') + token.line2 + QLatin1Char('\n') + token.line3;
@@ -293,20 +279,20 @@ bool CTimetableGrid::CheckPlacementClash(const QString& line1, const QString& li
 {
     // The window's own kind: a caption can hold any name.
     const auto* view = qobject_cast<const CSkedraView*>(parentWidget());
-    const QString kind = view ? view->GetViewSettings().ViewBy : QString();
+    const QString viewBy = view ? view->GetViewSettings().ViewBy : QString();
+    const std::optional<TimetableKind> kind
+        = CellText::IsTimetableKind(viewBy) ? TimetableKindFromText(viewBy) : std::nullopt;
+    if (!kind)
+        return true;
     const QString lines[] = {line1, line2, line3};
-    for (const KindPlacements& placements : kPlacements) {
-        if (kind != QLatin1String(placements.kind))
+    for (const SlotEdits::PasteStep& step : SlotEdits::PasteSteps(*kind)) {
+        const QString& name = lines[step.line - 1];
+        if (name.isEmpty() || Place(step.item, name, line2, row, column))
             continue;
-        for (const LinePlacement& step : placements.order) {
-            const QString& name = lines[step.line - 1];
-            if (name.isEmpty() || Place(step.item, name, line2, row, column))
-                continue;
-            // A database failure has been told with the engine's own text: it is no clash.
-            if (!CPlacement::FailedInDatabase())
-                TimetableMessage::Show(ClashText(step.item));
-            return false;
-        }
+        // A database failure has been told with the engine's own text: it is no clash.
+        if (!CPlacement::FailedInDatabase())
+            TimetableMessage::Show(ClashText(step.item));
+        return false;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCellBase.h"
 #include "data/AdoRecordset.h"
+#include "model/SlotStore.h"
+#include "model/TimetableEditor.h"
 #include "data/DbError.h"
 #include "timetable/CellText.h"
 #include "timetable/NameCache.h"
@@ -16,18 +18,11 @@
 #include <QHash>
 #include <QTimer>
 
-#include <utility>
+#include <sqlite3.h>
 
 namespace {
 
-int g_writeDepth = 0;
-bool g_changed = false;
 bool g_flushPosted = false;
-
-using SlotTime = QPair<QString, QString>;   // day title, period title
-// The times written since the last refresh; empty with g_allTimes set means every time.
-QSet<SlotTime> g_changedTimes;
-bool g_allTimes = false;
 
 // The owner's row at each time. Where a damaged file holds two, a booking or mark wins
 // over a free row: that is the row the other windows show too.
@@ -54,17 +49,16 @@ struct PeriodLook {
 
 PeriodLook ReadPeriodLook(const QString& kind, int owner)
 {
-    CAdoRecordset rs;
-    rs.Open("SELECT PeriodFont, PeriodFontSize, PeriodForeground FROM QX_TT_TIMETABLEVIEW_TB WHERE %s = %d",
-            CellText::OwnerColumn(kind), owner);
+    const std::optional<PeriodLookRow> row
+        = SlotStore(CTimetableRefresh::Connection()).PeriodLookOfOwner(CellText::OwnerColumn(kind), owner);
     PeriodLook look;
-    if (rs.IsEOF())
+    if (!row)
         return look;
     look.found = true;
     look.font.lfWeight = 0;
-    look.font.lfFaceName = rs.GetString(QStringLiteral("PeriodFont"));
-    look.font.lfHeight = rs.GetShort(QStringLiteral("PeriodFontSize"));
-    look.colour = static_cast<COLORREF>(rs.GetInt(QStringLiteral("PeriodForeground")));
+    look.font.lfFaceName = row->font;
+    look.font.lfHeight = static_cast<short>(row->size);
+    look.colour = static_cast<COLORREF>(row->colour);
     return look;
 }
 
@@ -111,36 +105,58 @@ void WriteShown(CGridCtrl& grid, int row, int column, const CellShown& shown, co
 void Flush()
 {
     g_flushPosted = false;
-    if (!g_changed || g_writeDepth > 0)
-        return;
-    CTimetableRefresh::RefreshChangedTimes();
+    CTimetableRefresh::Editor().Flush();
+}
+
+void ShowChanges(const SlotChanges& changes)
+{
+    for (CSkedraView* view : CTimetableWindows::OpenViews()) {
+        if (changes.everyTime)
+            CTimetableRefresh::ShowStoredCells(*view);
+        else
+            CTimetableRefresh::ShowStoredCellsAt(*view, changes.times);
+    }
 }
 
 }  // namespace
 
+CTimetableEditor& CTimetableRefresh::Editor()
+{
+    static CTimetableEditor editor;
+    static const int following = editor.AddListener(ShowChanges);
+    Q_UNUSED(following);
+    return editor;
+}
+
+CAdoConnection& CTimetableRefresh::Connection()
+{
+    CAdoConnection* db = CAdoRecordset::DefaultConnection();
+    if (!db)
+        CDbError::Raise(nullptr, SQLITE_MISUSE);
+    return *db;
+}
+
+void CTimetableRefresh::FollowWrite()
+{
+    if (!Editor().IsWriting())
+        FlushLater();
+}
+
 void CTimetableRefresh::SlotsChanged()
 {
-    g_allTimes = true;
-    g_changed = true;
-    if (g_writeDepth == 0)
-        FlushLater();
+    Editor().ChangedEverywhere();
+    FollowWrite();
 }
 
 void CTimetableRefresh::SlotsChangedAt(const QString& day, const QString& period)
 {
-    g_changedTimes.insert({day, period});
-    g_changed = true;
-    if (g_writeDepth == 0)
-        FlushLater();
+    Editor().Changed({day, period});
+    FollowWrite();
 }
 
-void CTimetableRefresh::BeginWrite() { ++g_writeDepth; }
+void CTimetableRefresh::BeginWrite() { Editor().Begin(); }
 
-void CTimetableRefresh::EndWrite()
-{
-    if (g_writeDepth > 0 && --g_writeDepth == 0)
-        Flush();
-}
+void CTimetableRefresh::EndWrite() { Editor().End(); }
 
 void CTimetableRefresh::FlushLater()
 {
@@ -152,22 +168,17 @@ void CTimetableRefresh::FlushLater()
 
 void CTimetableRefresh::RefreshOpenWindows()
 {
-    g_allTimes = true;
+    Editor().ChangedEverywhere();
     RefreshChangedTimes();
 }
 
 void CTimetableRefresh::RefreshChangedTimes()
 {
-    const bool all = g_allTimes;
-    const QSet<SlotTime> times = std::exchange(g_changedTimes, {});
-    g_allTimes = false;
-    g_changed = false;
-    for (CSkedraView* view : CTimetableWindows::OpenViews()) {
-        if (all)
-            ShowStoredCells(*view);
-        else
-            ShowStoredCellsAt(*view, times);
-    }
+    SlotChanges changes = Editor().TakePending();
+    // Asked for with nothing written: every time.
+    if (changes.times.isEmpty())
+        changes.everyTime = true;
+    ShowChanges(changes);
 }
 
 bool CTimetableRefresh::ShowStoredCells(CSkedraView& view)

@@ -4,17 +4,19 @@
 // class, tutor and room window shows its cells again from its owner's rows. Report windows
 // are snapshots and are left as drawn.
 //
-// Writers call SlotsChangedAt after they changed slot rows at one day and period (every
-// row a placement, mark or clear touches lies at the time it acts on), SlotsChanged after
-// changes at any time; only the cells of the changed times are compared again. Inside a CTimetableWrite the
-// windows are brought up to date when the outermost write ends; a writer outside one (the
-// auto-fill writer) gets them brought up to date at the next turn of the event loop, or at
-// once by calling RefreshOpenWindows.
+// It follows the model's editor, the one write entry: writers tell the editor (directly, or
+// through SlotsChangedAt after they changed slot rows at one day and period, SlotsChanged
+// after changes at any time) and only the cells of the changed times are compared again.
+// Inside a CTimetableWrite the windows are brought up to date when the outermost write
+// ends; a writer outside one (the auto-fill writer) gets them brought up to date at the
+// next turn of the event loop, or at once by calling RefreshOpenWindows.
 #include <QPair>
 #include <QSet>
 #include <QString>
 
+class CAdoConnection;
 class CSkedraView;
+class CTimetableEditor;
 
 class CTimetableRefresh {
 public:
@@ -33,6 +35,13 @@ public:
     // Held by CTimetableWrite: writes nest (a paste places each line of each cell).
     static void BeginWrite();
     static void EndWrite();
+
+    // The program's editor, which the open windows follow.
+    static CTimetableEditor& Editor();
+    // The connection the windows' writes run on; raises CDbError when none is open.
+    static CAdoConnection& Connection();
+    // After a writer told the editor outside a write: the windows follow at the next turn.
+    static void FollowWrite();
 
 private:
     static void FlushLater();

@@ -1,6 +1,8 @@
 #include "timetable/TimetableWrite.h"
 
 #include "app/SkedraApp.h"
+#include "data/DbError.h"
+#include "model/TimetableStore.h"
 #include "timetable/CellText.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableMessage.h"
@@ -10,11 +12,26 @@
 CTimetableWrite::CTimetableWrite() : m_view(CTimetableWindows::GetActiveTimetableView())
 {
     CTimetableRefresh::BeginWrite();
-    if (!IsEditable())
+    if (!m_view)
         return;
-    CTimetableWindows::FollowActiveView(*m_view);
-    if (CellText::IsTimetableKind(m_view->GetViewSettings().ViewBy))
-        m_timetableId = CSkedraApp::Get().m_nTimetableId;
+    const TimetableViewSettings settings = m_view->GetViewSettings();
+    const std::optional<TimetableKind> kind = TimetableKindFromText(settings.ViewBy);
+    m_guard.editable = !m_view->m_bReportMode;
+    // A window still being set up has no kind yet: the loader or creation sets the current
+    // timetable then.
+    if (!IsEditable() || !CellText::IsTimetableKind(settings.ViewBy) || !kind)
+        return;
+    m_ref = {0, *kind, settings.OwnerId(), settings.Name};
+    CSkedraApp& app = CSkedraApp::Get();
+    try {
+        m_guard = CTimetableEditor::Check(CTimetableStore(CTimetableRefresh::Connection()), m_ref, false);
+    } catch (const CDbError& e) {
+        m_guard.timetableId = 0;
+        app.ShowDbDescription(e);
+    }
+    // The current timetable follows the window written.
+    m_ref.id = m_guard.timetableId;
+    app.m_nTimetableId = m_guard.timetableId;
 }
 
 CTimetableWrite::~CTimetableWrite()
@@ -24,15 +41,14 @@ CTimetableWrite::~CTimetableWrite()
 
 bool CTimetableWrite::IsEditable() const
 {
-    return m_view && !m_view->m_bReportMode;
+    return m_view && m_guard.editable;
 }
 
 bool CTimetableWrite::CheckTimetable() const
 {
-    if (!IsEditable())
-        return false;
-    if (m_timetableId > 0)
+    if (m_view && m_guard.IsWritable())
         return true;
-    TimetableMessage::Show(QStringLiteral("Invalid TimeTable...Cannot be Updated"));
+    if (m_view && !m_guard.Refusal().isEmpty())
+        TimetableMessage::Show(m_guard.Refusal());
     return false;
 }
