@@ -1,6 +1,7 @@
 #include "model/MasterStore.h"
 
 #include "data/AdoRecordset.h"
+#include "model/MasterNameIndex.h"
 #include "model/NamedRows.h"
 
 namespace {
@@ -44,7 +45,7 @@ QStringList MasterStore::Names(MasterTable table) const
 
 std::optional<int> MasterStore::IdOf(MasterTable table, const QString& name) const
 {
-    return NamedRows::IdOf(m_connection, MasterTableName(table), name);
+    return MasterNameIndex::IdOf(m_connection, MasterTableName(table), name);
 }
 
 std::optional<QString> MasterStore::NameOf(MasterTable table, int id) const
