@@ -28,6 +28,7 @@ struct ConnectionNames {
     quint64 generation = 0;      // bumped by every change this connection makes to a master table
     bool uncommitted = false;    // such a change inside a transaction still open
     std::map<std::string, bool> watched;
+    std::map<std::string, bool> unwatchable;
     std::map<std::string, TableNames> tables;
 };
 
@@ -68,14 +69,20 @@ ConnectionNames* NamesOf(sqlite3* handle)
     return connections[handle] = names;
 }
 
+// A connection that cannot watch a table (its file refuses even temporary triggers) asks
+// the table every time.
 void Watch(CAdoConnection& connection, ConnectionNames& names, const char* table)
 {
-    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
-        CAdoRecordset rs(connection);
-        rs.Open("CREATE TEMP TRIGGER IF NOT EXISTS skedra_names_%s_%s AFTER %s ON main.%s BEGIN SELECT %s(); END",
-                table, event, event, table, kChangedFunction);
+    try {
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+            CAdoRecordset rs(connection);
+            rs.Open("CREATE TEMP TRIGGER IF NOT EXISTS skedra_names_%s_%s AFTER %s ON main.%s BEGIN SELECT %s(); END",
+                    table, event, event, table, kChangedFunction);
+        }
+        names.watched[table] = true;
+    } catch (const CDbError&) {
+        names.unwatchable[table] = true;
     }
-    names.watched[table] = true;
 }
 
 sqlite_int64 DataVersion(CAdoConnection& connection)
@@ -111,7 +118,7 @@ std::optional<int> MasterNameIndex::IdOf(CAdoConnection& connection, const char*
     const bool outsideTransaction = sqlite3_get_autocommit(handle) != 0;
     if (outsideTransaction) {
         names.uncommitted = false;   // every change is committed or rolled back by now
-        if (!names.watched[table])
+        if (!names.watched[table] && !names.unwatchable[table])
             Watch(connection, names, table);   // outside a transaction, so no rollback takes the triggers away
     }
     if (names.uncommitted || !names.watched[table])
