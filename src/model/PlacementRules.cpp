@@ -149,8 +149,10 @@ PlacementResult PlaceOwnerItem(Placing& p, TimetableKind ownKind, const ItemKind
 
 }  // namespace
 
-PlacementResult PlacementRules::PlaceClass(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
-                                           const PlacementCell& cell, const QString& name, bool keepLessons)
+namespace {
+
+PlacementResult PlaceClassIn(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
+                             const PlacementCell& cell, const QString& name, bool keepLessons)
 {
     Placing p{slotStore, master, tt, cell, {}};
     return Run(p, [&] {
@@ -177,9 +179,30 @@ PlacementResult PlacementRules::PlaceClass(SlotStore& slotStore, MasterStore& ma
     });
 }
 
+}  // namespace
+
+PlacementResult PlacementRules::PlaceClass(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
+                                           const PlacementCell& cell, const QString& name)
+{
+    return PlaceClassIn(slotStore, master, tt, cell, name, false);
+}
+
+PlacementResult PlacementRules::PlaceClassKeepingLessons(SlotStore& slotStore, MasterStore& master,
+                                                         const TimetableRef& tt, const PlacementCell& cell,
+                                                         const QString& name)
+{
+    return PlaceClassIn(slotStore, master, tt, cell, name, true);
+}
+
 PlacementResult PlacementRules::PlaceTutor(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
-                                           const PlacementCell& cell, const QString& name,
-                                           const QString& taughtSubject)
+                                           const PlacementCell& cell, const QString& name)
+{
+    return PlaceTutorTeaching(slotStore, master, tt, cell, name, {});
+}
+
+PlacementResult PlacementRules::PlaceTutorTeaching(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
+                                                   const PlacementCell& cell, const QString& name,
+                                                   const QString& taughtSubject)
 {
     Placing p{slotStore, master, tt, cell, {}};
     return PlaceOwnerItem(p, TimetableKind::Tutor, kTutor, name, [&](int tutorId) {

@@ -39,13 +39,20 @@ struct PlacementResult {
 
 namespace PlacementRules {
 
-// In a tutor's or room's timetable the class takes the cell (a lesson of another class
-// there becomes this class's); with keepLessons such a cell is refused, naming that class.
-PlacementResult PlaceClass(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt, const PlacementCell& cell,
-                           const QString& name, bool keepLessons);
-// The taught test is made against taughtSubject, the cell's own subject when empty.
-PlacementResult PlaceTutor(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt, const PlacementCell& cell,
-                           const QString& name, const QString& taughtSubject = {});
+// In a tutor's or room's timetable the class takes the cell: a lesson of another class
+// there becomes this class's (what Replace is asked to do).
+PlacementResult PlaceClass(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
+                           const PlacementCell& cell, const QString& name);
+// PlaceClass for a class placed by hand (the item bar, a paste): a tutor's or room's cell
+// that holds another class's lesson is refused, naming that class.
+PlacementResult PlaceClassKeepingLessons(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
+                                         const PlacementCell& cell, const QString& name);
+PlacementResult PlaceTutor(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
+                           const PlacementCell& cell, const QString& name);
+// PlaceTutor with the taught test made against taughtSubject (the cell's own when empty):
+// a paste places the tutor of a cell before the subject that comes with it.
+PlacementResult PlaceTutorTeaching(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt,
+                                   const PlacementCell& cell, const QString& name, const QString& taughtSubject);
 PlacementResult PlaceRoom(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt, const PlacementCell& cell,
                           const QString& name);
 PlacementResult PlaceSubject(SlotStore& slotStore, MasterStore& master, const TimetableRef& tt, const PlacementCell& cell,

@@ -159,7 +159,8 @@ bool CPlacement::PlaceClassIn(const QString& name, int row, int column, bool kee
         }
         return PlaceWith(row, column, DbReport::SystemMessage, [&](SlotStore& slotStore, MasterStore& master,
                                                                   const PlacementCell& cell) {
-            return PlacementRules::PlaceClass(slotStore, master, *tt, cell, name, keepLessons);
+            return keepLessons ? PlacementRules::PlaceClassKeepingLessons(slotStore, master, *tt, cell, name)
+                               : PlacementRules::PlaceClass(slotStore, master, *tt, cell, name);
         });
     });
 }
@@ -178,7 +179,7 @@ bool CPlacement::PlaceTutorTeaching(const QString& name, const QString& taughtSu
             return false;
         return PlaceWith(row, column, DbReport::Description, [&](SlotStore& slotStore, MasterStore& master,
                                                                 const PlacementCell& cell) {
-            return PlacementRules::PlaceTutor(slotStore, master, *tt, cell, name, taughtSubject);
+            return PlacementRules::PlaceTutorTeaching(slotStore, master, *tt, cell, name, taughtSubject);
         });
     });
 }

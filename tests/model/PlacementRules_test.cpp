@@ -23,13 +23,15 @@ using Rule = std::function<PlacementResult(SlotStore&, MasterStore&, const Timet
 Rule Class(const char* name, bool keepLessons = false)
 {
     return [=](SlotStore& s, MasterStore& m, const TimetableRef& tt, const PlacementCell& c) {
-        return PlacementRules::PlaceClass(s, m, tt, c, name, keepLessons);
+        return keepLessons ? PlacementRules::PlaceClassKeepingLessons(s, m, tt, c, name)
+                           : PlacementRules::PlaceClass(s, m, tt, c, name);
     };
 }
 Rule Tutor(const char* name, const char* taught = "")
 {
     return [=](SlotStore& s, MasterStore& m, const TimetableRef& tt, const PlacementCell& c) {
-        return PlacementRules::PlaceTutor(s, m, tt, c, name, taught);
+        return *taught ? PlacementRules::PlaceTutorTeaching(s, m, tt, c, name, taught)
+                       : PlacementRules::PlaceTutor(s, m, tt, c, name);
     };
 }
 Rule Room(const char* name)
