@@ -13,6 +13,7 @@
 #include "data/AdoRecordset.h"
 #include "data/ProfileStore.h"
 #include "timetable/DepartmentTimetable.h"
+#include "model/MasterStore.h"
 #include "timetable/Placement.h"
 #include "timetable/TimetableGrid.h"
 #include "wizards/AutoFillRun.h"
@@ -159,6 +160,11 @@ QList<QByteArray> TracePlacement(CSkedraApp& app, const QString& tutor, const Pl
             static_cast<QList<QByteArray>*>(context)->append(QByteArray(text));
         return 0;
     };
+    // The names as a placement finds them once read: the bare run before this one wrote the
+    // file from another connection, which makes the next look-up read them again.
+    const MasterStore names(app.m_Connection);
+    names.IdOf(MasterTable::Tutor, tutor);
+    names.IdOf(MasterTable::Subject, QString());
     sqlite3_trace_v2(app.m_Connection.Handle(), SQLITE_TRACE_STMT, trace, &statements);
     CPlacement::PlaceTutor(tutor, cell.row, cell.column);
     sqlite3_trace_v2(app.m_Connection.Handle(), 0, nullptr, nullptr);

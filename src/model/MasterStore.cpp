@@ -3,6 +3,7 @@
 #include "data/AdoRecordset.h"
 #include "data/DbTransaction.h"
 #include "data/SqlText.h"
+#include "model/MasterNameIndex.h"
 #include "model/NamedRows.h"
 
 namespace {
@@ -75,7 +76,7 @@ QStringList MasterStore::Names(MasterTable table) const
 
 std::optional<int> MasterStore::IdOf(MasterTable table, const QString& name) const
 {
-    return NamedRows::IdOf(m_connection, MasterTableName(table), name);
+    return MasterNameIndex::IdOf(m_connection, MasterTableName(table), name);
 }
 
 std::optional<QString> MasterStore::NameOf(MasterTable table, int id) const

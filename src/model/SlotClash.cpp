@@ -22,5 +22,11 @@ QSet<int> SlotClash::TakenAt(CAdoConnection& db, const char* itemColumn, const Q
 bool SlotClash::IsTaken(CAdoConnection& db, const char* itemColumn, int itemId, const QString& day,
                         const QString& period, const QString& ownerColumn, int ownerId)
 {
-    return TakenAt(db, itemColumn, day, period, ownerColumn, ownerId).contains(itemId);
+    // The item's own rows at that time, found through its column's index: the test costs
+    // the same however many rows the other items book then.
+    CAdoRecordset rs(db);
+    rs.Open("SELECT 1 AS Taken FROM QX_TT_SLOT_TB WHERE %s = %d AND StartTime = '%s' AND DOW = '%s' "
+            "AND SpecialID <> %d AND %s <> %d LIMIT 1",
+            itemColumn, itemId, QuoteSqlString(period), QuoteSqlString(day), kFreeSpecialId, ownerColumn, ownerId);
+    return !rs.IsEOF();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The slot table's statements (QX_TT_SLOT_TB: one row per booking or mark of a class, tutor
-// or room at a day and period), and the look the writers give a written cell. Every call
+// The slot table's statements (QX_TT_SLOT_TB: one row per owner, day and period, holding a
+// booking (special ID 5), a mark (2 to 4) or a free cell (1)), and the look the writers give
+// a written cell. Every call
 // runs on the given connection and raises CDbError as the recordset does; the caller
 // decides what to show.
 #include <QString>
@@ -32,6 +33,25 @@ class SlotStore {
 public:
     explicit SlotStore(CAdoConnection& db) : m_db(db) {}
     CAdoConnection& Connection() const { return m_db; }
+
+    // --- placement ---
+    // The stored duration of the timetable's period; 1 when the period has no row.
+    int PeriodDuration(int timetableId, const QString& period) const;
+    // The owner (ownerColumn = ownerId) has a row at that day and period.
+    bool OwnerHasRow(const QString& ownerColumn, int ownerId, const QString& day, const QString& period) const;
+    // Deletes the item's free rows at that time, the owner's own left alone.
+    void DeleteFreeRowsOfItem(const char* itemColumn, int itemId, const QString& day, const QString& period,
+                              const QString& ownerColumn, int ownerId) const;
+    // Makes the owner's row at that time a booking of the item for that duration.
+    void UpdateBooking(const char* itemColumn, int itemId, int duration, const QString& day, const QString& period,
+                       const QString& ownerColumn, int ownerId) const;
+    // A new booking row of the owner at that time holding the item.
+    void InsertBooking(const char* itemColumn, int itemId, int duration, const QString& day, const QString& period,
+                       const QString& ownerColumn, int ownerId) const;
+    // The name of the class whose lesson the owner's row at that time holds, when that
+    // class is another than classId; empty otherwise.
+    QString OtherClassAt(const QString& ownerColumn, int ownerId, const QString& day, const QString& period,
+                         int classId) const;
 
     // --- erasers and writers ---
     // The owner column (ClassID, TutorID, RoomID) names whose rows a call reads or writes.

@@ -2,24 +2,31 @@
 
 #include "app/NameCheck.h"
 #include "data/AdoRecordset.h"
-#include "data/SqlText.h"
+#include "model/MasterStore.h"
 
 namespace ItemBarNames {
 
 namespace {
 
-QString Table(ItemBarSection section) { return QString::fromUtf8(ItemBarSectionOf(section).table); }
+MasterTable TableOf(ItemBarSection section)
+{
+    switch (section) {
+    case ItemBarSection::Subject: return MasterTable::Subject;
+    case ItemBarSection::Class: return MasterTable::Class;
+    case ItemBarSection::Room: return MasterTable::Room;
+    case ItemBarSection::Tutor: break;
+    }
+    return MasterTable::Tutor;
+}
+
+MasterStore Master() { return MasterStore(*CAdoRecordset::DefaultConnection()); }
 
 }  // namespace
 
 void ReadNames(ItemBarSection section, const std::function<void(const QString&)>& add)
 {
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM %s WHERE ID <> 1", Table(section));
-    if (rs.GetRecordCount() < 1)
-        return;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        add(rs.GetString(QStringLiteral("Name")));
+    for (const QString& name : Master().Names(TableOf(section)))
+        add(name);
 }
 
 AddResult AddName(ItemBarSection section, const QString& typed, QString* stored)
@@ -32,14 +39,10 @@ AddResult AddName(ItemBarSection section, const QString& typed, QString* stored)
     if (HasControlChar(name))
         return AddResult::Refused;
 
-    CAdoRecordset existing;
-    existing.Open("SELECT * FROM %s WHERE Name = '%s'", Table(section), QuoteSqlString(name));
-    if (!existing.IsEOF())
+    const MasterStore master = Master();
+    if (master.IdOf(TableOf(section), name))
         return AddResult::Duplicate;
-    existing.Close();
-
-    CAdoRecordset insert;
-    insert.Open("INSERT INTO %s (Name) VALUES ('%s')", Table(section), QuoteSqlString(name));
+    master.Insert(TableOf(section), name);
     return AddResult::Added;
 }
 

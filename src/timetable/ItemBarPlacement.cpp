@@ -3,7 +3,8 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlText.h"
+#include "model/MasterStore.h"
+#include "model/TutorSubjects.h"
 #include "platform/PlatformServices.h"
 #include "timetable/Placement.h"
 #include "timetable/SkedraView.h"
@@ -90,22 +91,15 @@ bool CItemBarPlacement::AllotSubjectToTutor(const QString& subject)
     try {
         const int row = FocusRow();
         const int column = FocusColumn();
-        CAdoRecordset subjects;
-        subjects.Open("SELECT * FROM QX_TT_SUBJECT_TB WHERE Name = '%s'", QuoteSqlString(subject));
-        if (subjects.IsEOF())
+        CAdoConnection& db = *CAdoRecordset::DefaultConnection();
+        const MasterStore master(db);
+        const std::optional<int> subjectId = master.IdOf(MasterTable::Subject, subject);
+        if (!subjectId)
             return false;
-        const int subjectId = subjects.GetInt(QStringLiteral("ID"));
-
-        const QString tutor = GetTutorAtPosition(row, column);
-        CAdoRecordset tutors;
-        tutors.Open("SELECT * FROM QX_TT_TUTOR_TB WHERE Name = '%s'", QuoteSqlString(tutor));
-        if (tutors.IsEOF())
+        const std::optional<int> tutorId = master.IdOf(MasterTable::Tutor, GetTutorAtPosition(row, column));
+        if (!tutorId)
             return false;
-        const int tutorId = tutors.GetInt(QStringLiteral("ID"));
-
-        CAdoRecordset insert;
-        insert.Open("INSERT INTO QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB (TutorID, SubjectID) VALUES (%d, %d)", tutorId,
-                    subjectId);
+        TutorSubjects::Allot(db, *tutorId, *subjectId);
         CallPlacement(ItemBarSection::Subject, subject, row, column);
         return true;
     } catch (const CDbError& error) {

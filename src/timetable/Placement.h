@@ -1,8 +1,10 @@
 #pragma once
 // Puts one named item into one cell of the current timetable, refusing every clash: the
 // item already booked at that day and period in any timetable, a tutor who does not teach
-// the cell's subject, a kind the routine does not serve. A refusal by code leaves 1 or 2 in
-// the application's m_AutoFill.m_nResult; the caller shows the message.
+// the cell's subject, a kind the routine does not serve. The window edge of PlacementRules:
+// it takes the timetable and the cell from the active window, and leaves what the rule
+// decided in the application's m_CellItem and m_AutoFill.m_nResult (1 or 2 for a refusal by
+// code, whose message the caller shows).
 #include <QString>
 
 class CPlacement {

@@ -3,22 +3,28 @@
 #include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "model/MasterStore.h"
 #include "timetable/TimetableMessage.h"
-#include "timetable/CellText.h"
 
 namespace {
 
-QString ReadTimetableField(int id, const QString& field, bool reportMissing, const QString& missingText)
+CAdoConnection& Db() { return *CAdoRecordset::DefaultConnection(); }
+
+std::optional<MasterTable> OwnerTable(TimetableKind kind)
+{
+    switch (kind) {
+    case TimetableKind::Class: return MasterTable::Class;
+    case TimetableKind::Tutor: return MasterTable::Tutor;
+    case TimetableKind::Room: return MasterTable::Room;
+    }
+    return std::nullopt;
+}
+
+template <typename Read>
+auto Reported(Read&& read) -> decltype(read())
 {
     try {
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", id);
-        if (rs.IsEOF()) {
-            if (reportMissing)
-                TimetableMessage::Show(missingText);
-            return {};
-        }
-        return rs.GetString(field);
+        return read();
     } catch (const CDbError& e) {
         CSkedraApp::Get().ShowDbMessage(e);
     } catch (...) {
@@ -28,15 +34,48 @@ QString ReadTimetableField(int id, const QString& field, bool reportMissing, con
 
 }  // namespace
 
+std::optional<StoredTimetable> CTimetableLookups::Row(int id)
+{
+    return CTimetableStore(Db()).FindById(id);
+}
+
+std::optional<TimetableRef> CTimetableLookups::RefOf(const StoredTimetable& row)
+{
+    // The stored kind as the program writes it; any other text has no owner column.
+    if (CTimetableStore::OwnerColumn(row.m_strViewBy).isEmpty())
+        return std::nullopt;
+    const std::optional<TimetableKind> kind = TimetableKindFromText(row.m_strViewBy);
+    if (!kind)
+        return std::nullopt;
+    TimetableRef ref{row.m_nId, *kind, -1, {}};
+    if (row.m_nOwnerId <= 1)
+        return ref;   // 1 is the placeholder: no owner
+    // An owner deleted from its master table is no owner either.
+    if (const std::optional<QString> name = MasterStore(Db()).NameOf(*OwnerTable(*kind), row.m_nOwnerId)) {
+        ref.ownerId = row.m_nOwnerId;
+        ref.ownerName = *name;
+    }
+    return ref;
+}
+
 QString CTimetableLookups::GetTimetableViewBy(int id)
 {
-    return ReadTimetableField(id, QStringLiteral("ViewBy"), false, {});
+    return Reported([&] {
+        const std::optional<StoredTimetable> row = Row(id);
+        return row ? row->m_strViewBy : QString();
+    });
 }
 
 QString CTimetableLookups::GetTimetableName(int id)
 {
-    return ReadTimetableField(id, QStringLiteral("Name"), true,
-                              QStringLiteral("Error while retrieving Name of TimeTable"));
+    return Reported([&] {
+        const std::optional<StoredTimetable> row = Row(id);
+        if (!row) {
+            TimetableMessage::Show(QStringLiteral("Error while retrieving Name of TimeTable"));
+            return QString();
+        }
+        return row->m_strName;
+    });
 }
 
 int CTimetableLookups::GetTimetableIdByQuery(const QString& statement)
@@ -58,24 +97,10 @@ int CTimetableLookups::GetTimetableIdByQuery(const QString& statement)
 
 int CTimetableLookups::GetTimetableOwnerId(int id)
 {
-    try {
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", id);
-        if (rs.IsEOF())
-            return -1;
-        const QString column = CellText::OwnerColumn(rs.GetString(QStringLiteral("ViewBy")));
-        if (column.isEmpty())
-            return -1;
-        const int owner = rs.GetInt(column);
-        if (owner <= 1)
-            return -1;   // 1 is the placeholder: no owner
-        // An owner deleted from its master table is no owner either.
-        CAdoRecordset master;
-        master.Open("SELECT ID FROM %s WHERE ID = %d", CellText::OwnerTable(rs.GetString(QStringLiteral("ViewBy"))), owner);
-        return master.IsEOF() ? -1 : owner;
-    } catch (const CDbError& e) {
-        CSkedraApp::Get().ShowDbMessage(e);
-    } catch (...) {
-    }
-    return -1;
+    const std::optional<int> owner = Reported([&]() -> std::optional<int> {
+        const std::optional<StoredTimetable> row = Row(id);
+        const std::optional<TimetableRef> ref = row ? RefOf(*row) : std::nullopt;
+        return ref ? ref->ownerId : -1;
+    });
+    return owner.value_or(-1);
 }

@@ -1,7 +1,11 @@
 #pragma once
 // Small lookups on the timetable table: the kind, the name and the owner of a timetable,
 // and the ID a caller's finished statement finds.
+#include "model/TimetableRef.h"
+#include "model/TimetableStore.h"
+
 #include <QString>
+#include <optional>
 
 class CTimetableLookups {
 public:
@@ -15,4 +19,10 @@ public:
     // The owner named by the timetable's own row (its ClassID, RoomID or TutorID by its
     // kind); -1 when the row is missing or names no owner.
     static int GetTimetableOwnerId(int id);
+
+    // The timetable's row; none when there is none. Raises CDbError.
+    static std::optional<StoredTimetable> Row(int id);
+    // The row as the rules name it: none for a kind without an owner; an owner that is the
+    // placeholder or gone from its master table is -1. Raises CDbError.
+    static std::optional<TimetableRef> RefOf(const StoredTimetable& row);
 };

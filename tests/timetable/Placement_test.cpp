@@ -143,6 +143,33 @@ TEST_F(PlacementTest, ADatabaseFailureOfAnyPlacementShowsTheEnginesText)
     }
 }
 
+TEST_F(PlacementTest, AFailedTaughtTestIsADatabaseFailureNotARefusal)
+{
+    struct Case {
+        const char* name;
+        bool (*place)();
+    };
+    const Case cases[] = {
+        {"subject", [] { return CPlacement::PlaceSubject(QStringLiteral("Maths"), Row(0), Col(0)); }},
+        {"tutor", [] { return CPlacement::PlaceTutorTeaching(QStringLiteral("Smith"), QStringLiteral("Maths"), Row(0), Col(0)); }},
+    };
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    ASSERT_TRUE(CPlacement::PlaceTutor(QStringLiteral("Smith"), Row(0), Col(0)));
+    const QString before = SlotAt("ClassID", class1A, kPeriods[0], kDays[0]);
+    db.Exec(QStringLiteral("ALTER TABLE QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB RENAME TO taught_gone"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Clear();
+        Result() = 0;
+        EXPECT_FALSE(c.place());
+        ASSERT_EQ(fake.Texts().size(), 1);
+        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("no such table"))) << fake.LastText().toStdString();
+        EXPECT_TRUE(CPlacement::FailedInDatabase());
+        EXPECT_EQ(Result(), 0) << "no rule refused it";
+        EXPECT_EQ(SlotAt("ClassID", class1A, kPeriods[0], kDays[0]), before);
+    }
+}
+
 TEST_F(PlacementTest, EveryClashIsRefusedWithCodeOneAndWritesNothing)
 {
     // Smith teaches 1A on Monday at 09:00; Jones's room R2 is booked by 1B at the same time.
