@@ -93,6 +93,48 @@ TEST_F(SkedraViewTest, HeaderWithoutAStoredRowTakesTheApplicationsElementStyles)
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }
 
+// A window draws its header and cells in its own timetable's stored look and reads its
+// cells by its own kind, whichever timetable another window left current.
+TEST_F(SkedraViewTest, AWindowDrawsAndReadsByItsOwnTimetableNotTheCurrentOne)
+{
+    db.Exec(QStringLiteral("UPDATE QX_TT_TIMETABLEVIEW_TB SET PeriodFont = 'Courier', PeriodFontSize = 9, "
+                           "PeriodForeground = 4660, ColHeadFont = 'Courier', Style = 'Black and White' WHERE ID = %1")
+                .arg(tutorTt));
+    CSkedraView* tutorView = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    CSkedraView* classView = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(tutorView, nullptr);
+    ASSERT_NE(classView, nullptr);
+    EXPECT_EQ(classView->Timetable(), (TimetableRef{classTt, TimetableKind::Class, class1A, QStringLiteral("1A")}));
+    EXPECT_EQ(tutorView->Timetable(), (TimetableRef{tutorTt, TimetableKind::Tutor, smith, QStringLiteral("Smith")}));
+
+    app->m_nTimetableId = tutorTt;
+    CellItem item;
+    item.m_strTutor = QStringLiteral("Smith");
+    item.m_strSubject = QStringLiteral("Maths");
+    item.m_strRoom = QStringLiteral("R1");
+    item.m_strClass = QStringLiteral("1A");
+    item.m_nKind = 5;
+    classView->SetCellItem(Row(0), Col(0), item);
+    const CGridCellBase* cell = classView->Grid()->GetCell(Row(0), Col(0));
+    EXPECT_EQ(cell->GetText(), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(cell->GetFont()->lfFaceName, QStringLiteral("Arial"));
+    EXPECT_EQ(cell->GetFont()->lfHeight, 14);
+    EXPECT_EQ(cell->GetTextColor(), 255u);
+    tutorView->SetCellItem(Row(0), Col(0), item);
+    EXPECT_EQ(tutorView->Grid()->GetCell(Row(0), Col(0))->GetFont()->lfFaceName, QStringLiteral("Courier"));
+
+    // Opened while the class was current, the tutor's window still took its own header.
+    EXPECT_EQ(tutorView->Grid()->GetCell(1, 1)->GetFont()->lfFaceName, QStringLiteral("Courier"));
+    EXPECT_EQ(tutorView->GetGridLineColour(), 0x000000u);
+    EXPECT_EQ(classView->Grid()->GetCell(1, 1)->GetFont()->lfFaceName, QStringLiteral("Arial"));
+
+    app->m_nTimetableId = classTt;
+    EXPECT_EQ(tutorView->GetClassAtCell(Row(0), Col(0)), QStringLiteral("1A"));
+    app->m_nTimetableId = tutorTt;
+    EXPECT_TRUE(classView->GetClassAtCell(Row(0), Col(0)).isEmpty());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
 TEST_F(SkedraViewTest, ReadingACellsLinesMakesItTheFocusCell)
 {
     CSkedraView* view = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
