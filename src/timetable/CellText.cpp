@@ -70,13 +70,15 @@ QString OwnerColumn(const QString& viewBy)
 
 QString OwnerTable(const QString& viewBy)
 {
-    if (viewBy == QLatin1String("Class"))
-        return QStringLiteral("QX_TT_CLASS_TB");
-    if (viewBy == QLatin1String("Room"))
-        return QStringLiteral("QX_TT_ROOM_TB");
-    if (viewBy == QLatin1String("Tutor"))
-        return QStringLiteral("QX_TT_TUTOR_TB");
-    return {};
+    const std::optional<TimetableKind> kind = KindOf(viewBy);
+    if (!kind)
+        return {};
+    switch (*kind) {
+    case TimetableKind::Class: return QStringLiteral("QX_TT_CLASS_TB");
+    case TimetableKind::Room: return QStringLiteral("QX_TT_ROOM_TB");
+    case TimetableKind::Tutor: break;
+    }
+    return QStringLiteral("QX_TT_TUTOR_TB");
 }
 
 bool IsTimetableKind(const QString& viewBy)

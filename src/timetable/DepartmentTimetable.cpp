@@ -44,7 +44,7 @@ Collected CollectBookings(const QStringList& tutors)
         if (tutorId == 0)
             continue;
         const QList<SlotRow> bookings = slotStore.OwnerBookings(TimetableKind::Tutor, tutorId);
-        const int own = timetables.TimetableOfOwner(QStringLiteral("Tutor"), tutorId).value_or(0);
+        const int own = timetables.TimetableOfOwner(TimetableKindText(TimetableKind::Tutor), tutorId).value_or(0);
         if (!bookings.isEmpty() && collected.layoutTimetableId == 0)
             collected.layoutTimetableId = own;
         if (anyTimetableId == 0)

@@ -215,7 +215,7 @@ bool CSkedraView::ShowsOwner(TimetableKind kind, int ownerId) const
         return false;
     if (HoldsTimetable())
         return m_timetable.kind == kind && m_timetable.ownerId == ownerId;
-    return CellText::KindOf(m_settings.ViewBy) == kind && m_settings.OwnerId() == ownerId;
+    return m_settings.Kind() == kind && m_settings.OwnerId() == ownerId;
 }
 
 std::optional<TimetableKind> CSkedraView::ShownKind() const
@@ -224,7 +224,7 @@ std::optional<TimetableKind> CSkedraView::ShownKind() const
         return std::nullopt;
     if (HoldsTimetable())
         return m_timetable.kind;
-    return CellText::KindOf(m_settings.ViewBy);
+    return m_settings.Kind();
 }
 
 void CSkedraView::WriteItem(int row, int column, const CellItem& item)

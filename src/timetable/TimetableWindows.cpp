@@ -214,7 +214,7 @@ void CTimetableWindows::FollowActiveView(CSkedraView& view)
     if (view.m_bReportMode)
         return;
     const TimetableViewSettings settings = view.GetViewSettings();
-    const std::optional<TimetableKind> kind = CellText::KindOf(settings.ViewBy);
+    const std::optional<TimetableKind> kind = settings.Kind();
     if (!kind)
         return;   // still being set up: the loader or creation sets the current timetable
     CSkedraApp& app = CSkedraApp::Get();
