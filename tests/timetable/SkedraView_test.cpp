@@ -135,6 +135,28 @@ TEST_F(SkedraViewTest, AWindowDrawsAndReadsByItsOwnTimetableNotTheCurrentOne)
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }
 
+// A report window holds no timetable: another window's current timetable lends it no look.
+TEST_F(SkedraViewTest, AReportHeaderTakesNoLookOfTheCurrentTimetable)
+{
+    ElementStyle& columns = app->m_Settings.m_ElementStyles[kColumnHeaderElement];
+    columns.m_strFont = QStringLiteral("Times New Roman");
+    columns.m_crColor = 0x123456;
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    ASSERT_EQ(app->m_nTimetableId, classTt);
+    CSkedraView* report = CTimetableWindows::CreateTimetableWindow();
+    ASSERT_NE(report, nullptr);
+    TimetableTitles titles;
+    titles.m_strViewBy = QStringLiteral("Department");
+    titles.m_strName = QStringLiteral("Sales");
+    titles.m_arrDayTitles = kDays;
+    titles.m_arrPeriodTitles = kPeriods;
+    ASSERT_TRUE(CTimetableWindows::OpenTimetableWindow(titles));
+    EXPECT_FALSE(report->HoldsTimetable());
+    EXPECT_EQ(report->Grid()->GetCell(1, 2)->GetFont()->lfFaceName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(report->Grid()->GetCell(1, 2)->GetTextColor(), 0x123456u);
+    EXPECT_NE(report->GetGridLineColour(), 0x000080u) << "the class's Musty lines";
+}
+
 TEST_F(SkedraViewTest, ReadingACellsLinesMakesItTheFocusCell)
 {
     CSkedraView* view = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
