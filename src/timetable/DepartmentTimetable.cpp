@@ -44,12 +44,14 @@ Collected CollectBookings(const QStringList& tutors)
         if (tutorId == 0)
             continue;
         const QList<SlotRow> bookings = slotStore.OwnerBookings(TimetableKind::Tutor, tutorId);
+        collected.bookings += bookings;
+        if (collected.layoutTimetableId != 0)
+            continue;   // laid out already: the others' own timetables are not needed
         const int own = timetables.TimetableOfOwner(TimetableKindText(TimetableKind::Tutor), tutorId).value_or(0);
-        if (!bookings.isEmpty() && collected.layoutTimetableId == 0)
+        if (!bookings.isEmpty())
             collected.layoutTimetableId = own;
         if (anyTimetableId == 0)
             anyTimetableId = own;
-        collected.bookings += bookings;
     }
     if (collected.layoutTimetableId == 0)
         collected.layoutTimetableId = anyTimetableId;
