@@ -218,6 +218,16 @@ TEST_F(TimetableLoaderTest, TitlesAreFoundOnlyAsExactTexts)
     EXPECT_EQ(CTimetableLoader::FindColumnByTitle(QStringLiteral("11:00 "), 3), -1);
 }
 
+TEST(TimetableLoaderPlaces, ATitleHasTheFirstPlaceOfItsExactText)
+{
+    const QHash<QString, int> places =
+        CTimetableLoader::PlacesOfTitles({QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Mon")}, 2);
+    struct Case { const char* title; int place; };
+    const Case cases[] = {{"Mon", 2}, {"Tue", 3}, {"mon", -1}, {"Mon ", -1}, {"", -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(places.value(QLatin1String(c.title), -1), c.place) << c.title;
+}
+
 TEST_F(TimetableLoaderTest, FinishedStatementsRunAsTheyAre)
 {
     const int odd = AddNamed("QX_TT_CLASS_TB", QStringLiteral("50%s %d's"));
