@@ -16,6 +16,25 @@ QList<TutorRow> CReportStore::Tutors() const
     return tutors;
 }
 
+QList<int> CReportStore::TutorIdsOfNames(const QStringList& names) const
+{
+    QHash<QString, int> byName;
+    CAdoRecordset rs(m_db);
+    rs.Open("SELECT ID, Name FROM QX_TT_TUTOR_TB WHERE ID <> 1 ORDER BY ID");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (rs.GetField(QStringLiteral("Name")).isNull())
+            continue;
+        const QString folded = rs.GetString(QStringLiteral("Name")).toCaseFolded();
+        if (!byName.contains(folded))
+            byName.insert(folded, rs.GetInt(QStringLiteral("ID")));
+    }
+    QList<int> ids;
+    ids.reserve(names.size());
+    for (const QString& name : names)
+        ids.append(byName.value(name.toCaseFolded(), 0));
+    return ids;
+}
+
 QList<TutorCapacity> CReportStore::TutorCapacities() const
 {
     const QList<TutorRow> tutors = Tutors();

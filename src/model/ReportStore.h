@@ -3,6 +3,7 @@
 // connection and raises CDbError as the recordset does.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CAdoConnection;
 
@@ -22,6 +23,9 @@ public:
 
     // Every tutor but the placeholder (ID 1), in table order.
     QList<TutorRow> Tutors() const;
+    // The ID of the tutor bearing each name (compared as the Name column compares; the
+    // first by ID where two bear it), in one read of the tutors; 0 for a name none bears.
+    QList<int> TutorIdsOfNames(const QStringList& names) const;
     // The same tutors, each with the total minutes of the tutor's bookings.
     QList<TutorCapacity> TutorCapacities() const;
 

@@ -2,6 +2,7 @@
 
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
+#include "model/OwnerKind.h"
 
 // --- erasers and writers ---
 
@@ -205,4 +206,36 @@ QString SlotStore::OtherClassAt(const QString& ownerColumn, int ownerId, const Q
             "WHERE S.%s = %d AND S.StartTime = '%s' AND S.DOW = '%s' AND S.ClassID > 1 AND S.ClassID <> %d",
             ownerColumn, ownerId, QuoteSqlString(period), QuoteSqlString(day), classId);
     return rs.IsEOF() ? QString() : rs.GetString(QStringLiteral("Name"));
+}
+
+namespace {
+constexpr int kFreeSpecialId = 1;
+}
+
+// --- loading ---
+
+QList<SlotRow> SlotStore::OwnerRows(TimetableKind kind, int ownerId) const
+{
+    QList<SlotRow> rows;
+    CAdoRecordset rs(m_db);
+    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d", FindOwnerKind(TimetableKindText(kind))->idColumn, ownerId);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        SlotRow row;
+        row.specialId = rs.GetInt(QStringLiteral("SpecialID"));
+        row.classId = rs.GetInt(QStringLiteral("ClassID"));
+        row.tutorId = rs.GetInt(QStringLiteral("TutorID"));
+        row.roomId = rs.GetInt(QStringLiteral("RoomID"));
+        row.subjectId = rs.GetInt(QStringLiteral("SubjectID"));
+        row.period = rs.GetString(QStringLiteral("StartTime"));
+        row.day = rs.GetString(QStringLiteral("DOW"));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<SlotRow> SlotStore::OwnerBookings(TimetableKind kind, int ownerId) const
+{
+    QList<SlotRow> rows = OwnerRows(kind, ownerId);
+    rows.removeIf([](const SlotRow& row) { return row.specialId == kFreeSpecialId; });
+    return rows;
 }

@@ -4,23 +4,15 @@
 // a written cell. Every call
 // runs on the given connection and raises CDbError as the recordset does; the caller
 // decides what to show.
+#include "model/SlotRow.h"
+#include "model/TimetableKind.h"
+
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 class CAdoConnection;
-
-// One slot row as the writers store it.
-struct SlotRow {
-    int subjectId = 1;
-    int classId = 1;
-    int tutorId = 1;
-    int roomId = 1;
-    int duration = 1;   // minutes
-    int specialId = 1;
-    QString day;        // day title (DOW)
-    QString period;     // period title (StartTime)
-};
 
 // The font and colour of a timetable's booked cells.
 struct PeriodLookRow {
@@ -33,6 +25,13 @@ class SlotStore {
 public:
     explicit SlotStore(CAdoConnection& db) : m_db(db) {}
     CAdoConnection& Connection() const { return m_db; }
+
+    // --- loading ---
+    // Every row of the owner (the class, tutor or room of the kind), free rows too, in the
+    // order the table gives them.
+    QList<SlotRow> OwnerRows(TimetableKind kind, int ownerId) const;
+    // The same rows without the free ones: what the owner's window shows.
+    QList<SlotRow> OwnerBookings(TimetableKind kind, int ownerId) const;
 
     // --- placement ---
     // The stored duration of the timetable's period; 1 when the period has no row.

@@ -30,6 +30,31 @@ StoredTimetable ReadTimetable(const CAdoRecordset& rs)
     return row;
 }
 
+TimetableFormat ReadFormatColumns(const CAdoRecordset& rs)
+{
+    TimetableFormat format;
+    for (int i = 0; i < kFormatElementCount; ++i) {
+        const FormatColumns& columns = kFormatColumns[i];
+        ElementFormat& element = format.m_elements[i];
+        element.m_strFont = rs.GetString(QString::fromLatin1(columns.font));
+        element.m_nSize = rs.GetShort(QString::fromLatin1(columns.size));
+        element.m_crColor = static_cast<uint32_t>(rs.GetInt(QString::fromLatin1(columns.colour)));
+    }
+    return format;
+}
+
+// The first column's values of every row and the second column of the first row.
+std::optional<int> ReadTitles(CAdoRecordset& rs, const QString& title, const QString& size, QStringList& titles)
+{
+    std::optional<int> first;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (!first)
+            first = rs.GetShort(size);
+        titles.append(rs.GetString(title));
+    }
+    return first;
+}
+
 std::optional<StoredTimetable> FirstTimetable(const CAdoRecordset& rs)
 {
     if (rs.IsEOF())
@@ -79,22 +104,43 @@ std::optional<StoredTimetable> CTimetableStore::FindByOwner(const QString& viewB
 
 std::optional<TimetableFormat> CTimetableStore::ReadFormat(int id) const
 {
+    const std::optional<TimetableLook> look = ReadLook(id);
+    if (!look)
+        return std::nullopt;
+    return look->format;
+}
+
+std::optional<TimetableLook> CTimetableStore::ReadLook(int id) const
+{
     CAdoRecordset rs(m_db);
-    rs.Open("SELECT ID, RowHeadFont, RowHeadFontSize, RowHeadForeground, ColHeadFont, ColHeadFontSize, "
-            "ColHeadForeground, PeriodFont, PeriodFontSize, PeriodForeground FROM QX_TT_TIMETABLEVIEW_TB "
+    rs.Open("SELECT RowHeadFont, RowHeadFontSize, RowHeadForeground, ColHeadFont, ColHeadFontSize, "
+            "ColHeadForeground, PeriodFont, PeriodFontSize, PeriodForeground, Style FROM QX_TT_TIMETABLEVIEW_TB "
             "WHERE ID = %d",
             id);
     if (rs.IsEOF())
         return std::nullopt;
-    TimetableFormat format;
-    for (int i = 0; i < kFormatElementCount; ++i) {
-        const FormatColumns& columns = kFormatColumns[i];
-        ElementFormat& element = format.m_elements[i];
-        element.m_strFont = rs.GetString(QString::fromLatin1(columns.font));
-        element.m_nSize = rs.GetShort(QString::fromLatin1(columns.size));
-        element.m_crColor = static_cast<uint32_t>(rs.GetInt(QString::fromLatin1(columns.colour)));
+    return TimetableLook{ReadFormatColumns(rs), rs.GetString(QStringLiteral("Style"))};
+}
+
+TimetableRef CTimetableStore::RefOfOwner(TimetableKind kind, int ownerId, const QString& ownerName) const
+{
+    CAdoRecordset rs(m_db);
+    rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE %s = %d", OwnerColumn(TimetableKindText(kind)), ownerId);
+    return {rs.GetInt(QStringLiteral("ID")), kind, ownerId, ownerName};   // raises past the last row
+}
+
+TimetableTitleRows CTimetableStore::Titles(int id) const
+{
+    TimetableTitleRows titles;
+    {
+        CAdoRecordset rs(m_db);
+        rs.Open("SELECT DOW, Height FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", id);
+        titles.dayHeight = ReadTitles(rs, QStringLiteral("DOW"), QStringLiteral("Height"), titles.days);
     }
-    return format;
+    CAdoRecordset rs(m_db);
+    rs.Open("SELECT StartTime, Width FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", id);
+    titles.periodWidth = ReadTitles(rs, QStringLiteral("StartTime"), QStringLiteral("Width"), titles.periods);
+    return titles;
 }
 
 void CTimetableStore::UpdateFormat(int id, const TimetableFormat& format)

@@ -2,8 +2,11 @@
 // The stored timetables (QX_TT_TIMETABLEVIEW_TB): their rows, titles and the format of
 // their headers and periods. Every call runs on the given connection and raises CDbError
 // as the recordset does; the caller decides what to show.
+#include "model/TimetableRef.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +36,21 @@ struct TimetableFormat {
     const ElementFormat& operator[](FormatElement e) const { return m_elements[static_cast<int>(e)]; }
 };
 
+// A timetable's day and period titles in stored order, with the sizes its window takes: the
+// Height of its first day row and the Width of its first period row; none without a row.
+struct TimetableTitleRows {
+    QStringList days;
+    QStringList periods;
+    std::optional<int> dayHeight;
+    std::optional<int> periodWidth;
+};
+
+// What the header and the cells of a timetable's window are drawn with.
+struct TimetableLook {
+    TimetableFormat format;
+    QString style;
+};
+
 class CTimetableStore {
 public:
     explicit CTimetableStore(CAdoConnection& db) : m_db(db) {}
@@ -49,8 +67,16 @@ public:
     // has none, or for an unknown kind.
     std::optional<int> TimetableOfOwner(const QString& kind, int ownerId) const;
 
+    // The owner's timetable as the windows hold it; raises CDbError (the error of a read
+    // past the last row) when the owner has none.
+    TimetableRef RefOfOwner(TimetableKind kind, int ownerId, const QString& ownerName) const;
+    // The titles and first sizes, in one statement per title table.
+    TimetableTitleRows Titles(int id) const;
+
     // None when the timetable has no row.
     std::optional<TimetableFormat> ReadFormat(int id) const;
+    // The format and the style, in one statement; none when the timetable has no row.
+    std::optional<TimetableLook> ReadLook(int id) const;
     // Stores the three elements' fonts, sizes and colours in the timetable's row, as one
     // change: when one fails, none is stored.
     void UpdateFormat(int id, const TimetableFormat& format);

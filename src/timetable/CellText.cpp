@@ -4,18 +4,31 @@
 
 namespace CellText {
 
-QString Compose(const CellItem& item, const QString& viewBy)
+std::optional<TimetableKind> KindOf(const QString& viewBy)
+{
+    const std::optional<TimetableKind> kind = TimetableKindFromText(viewBy);
+    if (kind && TimetableKindText(*kind) == viewBy)
+        return kind;
+    return std::nullopt;
+}
+
+QString Compose(const CellItem& item, TimetableKind kind)
 {
     const auto join = [](const QString& a, const QString& b, const QString& c) {
         return a + QLatin1Char('\n') + b + QLatin1Char('\n') + c;
     };
-    if (viewBy == QLatin1String("Class"))
-        return join(item.m_strTutor, item.m_strSubject, item.m_strRoom);
-    if (viewBy == QLatin1String("Tutor"))
-        return join(item.m_strClass, item.m_strSubject, item.m_strRoom);
-    if (viewBy == QLatin1String("Room"))
-        return join(item.m_strTutor, item.m_strSubject, item.m_strClass);
-    return {};
+    switch (kind) {
+    case TimetableKind::Class: return join(item.m_strTutor, item.m_strSubject, item.m_strRoom);
+    case TimetableKind::Tutor: return join(item.m_strClass, item.m_strSubject, item.m_strRoom);
+    case TimetableKind::Room: break;
+    }
+    return join(item.m_strTutor, item.m_strSubject, item.m_strClass);
+}
+
+QString Compose(const CellItem& item, const QString& viewBy)
+{
+    const std::optional<TimetableKind> kind = KindOf(viewBy);
+    return kind ? Compose(item, *kind) : QString();
 }
 
 Lines Split(const QString& text)
@@ -57,18 +70,20 @@ QString OwnerColumn(const QString& viewBy)
 
 QString OwnerTable(const QString& viewBy)
 {
-    if (viewBy == QLatin1String("Class"))
-        return QStringLiteral("QX_TT_CLASS_TB");
-    if (viewBy == QLatin1String("Room"))
-        return QStringLiteral("QX_TT_ROOM_TB");
-    if (viewBy == QLatin1String("Tutor"))
-        return QStringLiteral("QX_TT_TUTOR_TB");
-    return {};
+    const std::optional<TimetableKind> kind = KindOf(viewBy);
+    if (!kind)
+        return {};
+    switch (*kind) {
+    case TimetableKind::Class: return QStringLiteral("QX_TT_CLASS_TB");
+    case TimetableKind::Room: return QStringLiteral("QX_TT_ROOM_TB");
+    case TimetableKind::Tutor: break;
+    }
+    return QStringLiteral("QX_TT_TUTOR_TB");
 }
 
 bool IsTimetableKind(const QString& viewBy)
 {
-    return !OwnerColumn(viewBy).isEmpty();
+    return KindOf(viewBy).has_value();
 }
 
 QString WindowTitle(const QString& viewBy, const QString& name)

@@ -3,6 +3,7 @@
 // text splits into lines, its background by special ID, the grid line colour of a style,
 // the owner column of a kind and the texts that title a window.
 #include "app/AppRecords.h"
+#include "model/TimetableKind.h"
 #include "platform/ColorRef.h"
 
 #include <QString>
@@ -15,7 +16,14 @@ inline constexpr COLORREF kRed = 0x0000FF;
 inline constexpr COLORREF kGreen = 0x00FF00;
 inline constexpr COLORREF kBlue = 0xFF0000;
 
-// The three lines of the kind joined by "\n"; empty for any other kind.
+// The kind a window's settings name: exactly "Class", "Tutor" or "Room"; none for any other
+// text (a department timetable's "Department", a window still being set up).
+std::optional<TimetableKind> KindOf(const QString& viewBy);
+
+// The three lines of the kind joined by "\n": tutor, subject, room in a class's window;
+// class, subject, room in a tutor's; tutor, subject, class in a room's.
+QString Compose(const CellItem& item, TimetableKind kind);
+// The same by the kind's text; empty for any other text.
 QString Compose(const CellItem& item, const QString& viewBy);
 
 struct Lines {

@@ -1,10 +1,12 @@
 #include "timetable/DepartmentTimetable.h"
 
+#include "app/DatabaseFileWaitCursor.h"
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCtrl.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlText.h"
+#include "model/ReportStore.h"
+#include "model/SlotStore.h"
+#include "model/TimetableStore.h"
 #include "timetable/CellText.h"
 #include "timetable/NameCache.h"
 #include "timetable/ReportWindow.h"
@@ -12,7 +14,6 @@
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableMessage.h"
-#include "timetable/TimetableSlot.h"
 #include "timetable/TimetableWindows.h"
 
 #include <QList>
@@ -24,69 +25,57 @@ const QString kNothingToShow = QStringLiteral("No Tutor Time Table to Display");
 const QString kNoLayout =
     QStringLiteral("The chosen tutors have lessons, but none of them has a timetable of their own to lay them out on");
 const QString kDepartmentKind = QStringLiteral("Department");
-const QString kTutorKind = QStringLiteral("Tutor");
 
 // The bookings of every chosen tutor, in order, and the timetable whose titles lay them out.
 struct Collected {
-    QList<CTimetableSlot> bookings;
+    QList<SlotRow> bookings;
     int layoutTimetableId = 0;
 };
 
-int TutorIdOfName(const QString& name)
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT ID FROM QX_TT_TUTOR_TB WHERE Name = '%s' AND ID <> 1", QuoteSqlString(name));
-    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
-}
-
-int TimetableOfTutor(int tutorId)
-{
-    CAdoRecordset rs;
-    rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE TutorID = %d", tutorId);
-    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
-}
-
 Collected CollectBookings(const QStringList& tutors)
 {
+    CAdoConnection& db = CSkedraApp::Get().m_Connection;
+    const SlotStore slotStore(db);
+    const CTimetableStore timetables(db);
     Collected collected;
     // A chosen tutor's own timetable without bookings still lays out the others' lessons.
     int anyTimetableId = 0;
-    for (const QString& name : tutors) {
-        const int tutorId = TutorIdOfName(name);
+    for (const int tutorId : CReportStore(db).TutorIdsOfNames(tutors)) {
         if (tutorId == 0)
             continue;
-        QList<CTimetableSlot> bookings;
-        CTimetableLoader::LoadOwnerSlots(kTutorKind, tutorId, bookings);
-        const int own = TimetableOfTutor(tutorId);
-        if (!bookings.isEmpty() && collected.layoutTimetableId == 0)
+        const QList<SlotRow> bookings = slotStore.OwnerBookings(TimetableKind::Tutor, tutorId);
+        collected.bookings += bookings;
+        if (collected.layoutTimetableId != 0)
+            continue;   // laid out already: the others' own timetables are not needed
+        const int own = timetables.TimetableOfOwner(TimetableKindText(TimetableKind::Tutor), tutorId).value_or(0);
+        if (!bookings.isEmpty())
             collected.layoutTimetableId = own;
         if (anyTimetableId == 0)
             anyTimetableId = own;
-        collected.bookings += bookings;
     }
     if (collected.layoutTimetableId == 0)
         collected.layoutTimetableId = anyTimetableId;
     return collected;
 }
 
-bool IsMark(const CTimetableSlot& slot) { return slot.SpecialID >= 2 && slot.SpecialID <= 4; }
+bool IsMark(const SlotRow& slot) { return slot.specialId >= 2 && slot.specialId <= 4; }
 
 // A break, lunch or unavailable mark of a tutor's own timetable: the tutor and the mark.
-QString MarkLine(const CTimetableSlot& slot, CNameCache& names)
+QString MarkLine(const SlotRow& slot, CNameCache& names)
 {
-    return names.Name("QX_TT_TUTOR_TB", slot.TutorID) + QLatin1Char(',') + names.Name("QX_TT_SPECIAL_TB", slot.SpecialID);
+    return names.Name(NameTable::Tutor, slot.tutorId) + QLatin1Char(',') + names.Name(NameTable::Special, slot.specialId);
 }
 
-CellItem ItemOfBooking(const CTimetableSlot& slot, CNameCache& names)
+CellItem ItemOfBooking(const SlotRow& slot, CNameCache& names)
 {
     CellItem item;
-    if (slot.ClassID == 1)
+    if (slot.classId == 1)
         return item;   // not a class's booking: an empty line
-    item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
-    item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
-    item.m_strSubject = names.Name("QX_TT_SUBJECT_TB", slot.SubjectID);
-    item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
-    item.m_nKind = slot.SpecialID;
+    item.m_strRoom = names.Name(NameTable::Room, slot.roomId);
+    item.m_strClass = names.Name(NameTable::Class, slot.classId);
+    item.m_strSubject = names.Name(NameTable::Subject, slot.subjectId);
+    item.m_strTutor = names.Name(NameTable::Tutor, slot.tutorId);
+    item.m_nKind = slot.specialId;
     return item;
 }
 
@@ -99,7 +88,7 @@ void AppendLine(CGridCtrl& grid, int row, int column, const QString& line)
 TimetableViewSettings DepartmentSettings(const QString& department, int tutorId)
 {
     TimetableViewSettings settings;
-    settings.ViewBy = kTutorKind;
+    settings.ViewBy = TimetableKindText(TimetableKind::Tutor);
     settings.Name = department;
     settings.TutorId = tutorId;
     return settings;
@@ -133,6 +122,7 @@ CDepartmentTimetable::Outcome CDepartmentTimetable::OpenDepartmentTimetable(cons
 
 QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const DepartmentReportRequest& request)
 {
+    const CDatabaseFileWaitCursor wait;   // every tutor's bookings may take a while
     const Collected collected = CollectBookings(request.m_arrTutors);
     if (collected.bookings.isEmpty())
         return kNothingToShow;
@@ -150,15 +140,15 @@ QString CDepartmentTimetable::ShowDepartmentTimetable(CSkedraView& view, const D
     CTimetableWindows::CloseWindowsTitled(CellText::WindowTitle(kDepartmentKind, request.m_strDepartment), &view);
     if (!CTimetableWindows::OpenTimetableWindow(titles))
         return {};
-    view.SetViewSettings(DepartmentSettings(request.m_strDepartment, collected.bookings.constFirst().TutorID));
-    const int days = static_cast<int>(titles.m_arrDayTitles.size());
-    const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
+    view.SetViewSettings(DepartmentSettings(request.m_strDepartment, collected.bookings.constFirst().tutorId));
+    const QHash<QString, int> rows = CTimetableLoader::PlacesOfTitles(titles.m_arrDayTitles, 2);
+    const QHash<QString, int> columns = CTimetableLoader::PlacesOfTitles(titles.m_arrPeriodTitles, 1);
     CGridCtrl& grid = *view.Grid();
     CNameCache names;
     names.Preload(collected.bookings);
-    for (const CTimetableSlot& slot : collected.bookings) {
-        const int row = CTimetableLoader::FindRowByTitle(slot.DOW, days);
-        const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);
+    for (const SlotRow& slot : collected.bookings) {
+        const int row = rows.value(slot.day, -1);
+        const int column = columns.value(slot.period, -1);
         if (row < 0 || column < 0)
             continue;   // a time the layout timetable does not have
         AppendLine(grid, row, column, IsMark(slot) ? MarkLine(slot, names) : CellLine(ItemOfBooking(slot, names)));

@@ -1,88 +1,57 @@
 #include "timetable/NameCache.h"
 
-#include "data/AdoRecordset.h"
+#include "app/SkedraApp.h"
 #include "data/DbError.h"
-#include "data/SqlFormat.h"
-#include "timetable/TimetableLoader.h"
-#include "timetable/TimetableSlot.h"
-
-#include <QSet>
-#include <QStringList>
-
-#include <algorithm>
-#include <array>
+#include "timetable/TimetableMessage.h"
 
 namespace {
 
-struct MasterColumn {
-    const char* table;
-    int CTimetableSlot::*id;
-};
+constexpr int kPlaceholderId = 1;
 
-constexpr std::array<MasterColumn, 4> kMasterColumns{{{"QX_TT_ROOM_TB", &CTimetableSlot::RoomID},
-                                                      {"QX_TT_CLASS_TB", &CTimetableSlot::ClassID},
-                                                      {"QX_TT_SUBJECT_TB", &CTimetableSlot::SubjectID},
-                                                      {"QX_TT_TUTOR_TB", &CTimetableSlot::TutorID}}};
+CNameStore Store() { return CNameStore(CSkedraApp::Get().m_Connection); }
 
-QString IdList(const QSet<int>& ids)
+QHash<NameTable, QSet<int>> IdsOf(const QList<SlotRow>& rows)
 {
-    QList<int> sorted(ids.begin(), ids.end());
-    std::sort(sorted.begin(), sorted.end());
-    QStringList texts;
-    for (int id : sorted)
-        texts << QString::number(id);
-    return texts.join(QLatin1Char(','));
+    QHash<NameTable, QSet<int>> ids;
+    for (const SlotRow& row : rows) {
+        ids[NameTable::Room].insert(row.roomId);
+        ids[NameTable::Class].insert(row.classId);
+        ids[NameTable::Subject].insert(row.subjectId);
+        ids[NameTable::Tutor].insert(row.tutorId);
+    }
+    return ids;
 }
 
 }  // namespace
 
-QString CNameCache::Key(const char* table, int id)
+QString CNameCache::Name(NameTable table, int id)
 {
-    return QString::fromLatin1(table) + QLatin1Char(':') + QString::number(id);
-}
-
-QString CNameCache::Name(const char* table, int id)
-{
-    if (id == 1)
+    if (id == kPlaceholderId)
         return {};
-    const QString key = Key(table, id);
+    const CNameStore::Key key = CNameStore::KeyOf(table, id);
     const auto found = m_names.constFind(key);
     if (found != m_names.constEnd())
         return *found;
-    const QString name =
-        CTimetableLoader::GetFirstName(FormatSql("SELECT * FROM %s WHERE ID = %d AND ID <> 1", {table, id}));
+    QString name;
+    try {
+        name = Store().NameOf(table, id);
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    } catch (...) {
+        TimetableMessage::Show(QStringLiteral("Unknown Error"));
+    }
     if (!name.isEmpty())
         m_names.insert(key, name);
     return name;
 }
 
-void CNameCache::Preload(const QList<CTimetableSlot>& bookings)
+void CNameCache::Preload(const QList<SlotRow>& rows)
 {
-    QStringList parts;
-    for (size_t t = 0; t < kMasterColumns.size(); ++t) {
-        QSet<int> ids;
-        for (const CTimetableSlot& slot : bookings) {
-            const int id = slot.*kMasterColumns[t].id;
-            if (id != 1 && !m_names.contains(Key(kMasterColumns[t].table, id)))
-                ids.insert(id);
-        }
-        if (!ids.isEmpty())
-            parts << QStringLiteral("SELECT %1 AS Master, ID, Name FROM %2 WHERE ID IN (%3)")
-                         .arg(t)
-                         .arg(QLatin1String(kMasterColumns[t].table), IdList(ids));
-    }
-    if (parts.isEmpty())
-        return;
+    QHash<NameTable, QSet<int>> ids = IdsOf(rows);
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+        it.value().removeIf([&](int id) { return m_names.contains(CNameStore::KeyOf(it.key(), id)); });
     try {
-        CAdoRecordset rs;
-        rs.OpenStatement(parts.join(QStringLiteral(" UNION ALL ")));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString name = rs.GetString(QStringLiteral("Name"));
-            if (!name.isEmpty())
-                m_names.insert(Key(kMasterColumns[rs.GetInt(QStringLiteral("Master"))].table,
-                                   rs.GetInt(QStringLiteral("ID"))),
-                               name);
-        }
+        m_names.insert(Store().NamesOf(ids));
     } catch (const CDbError&) {
         // Each name is then read, and any failure reported, on its own.
     }

@@ -2,14 +2,13 @@
 
 #include "app/SkedraApp.h"
 #include "app/SkedraDoc.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "model/TimetableStore.h"
 #include "resource.h"
 #include "timetable/CellText.h"
 #include "timetable/TimetableClipboardText.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableHooks.h"
-#include "timetable/TimetableLookups.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableWindows.h"
 
@@ -60,16 +59,20 @@ HeadStyle ElementHeadStyle(int element)
     return {style.m_strFont, style.m_nSize, style.m_crColor};
 }
 
-TimetablePeriodStyle ReadPeriodStyle()
+HeadStyle StyleOf(const ElementFormat& element)
 {
-    CAdoRecordset rs;
-    rs.Open("SELECT PeriodFont, PeriodFontSize, PeriodForeground FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d",
-            CSkedraApp::Get().m_nTimetableId);
-    if (rs.IsEOF())
-        return {};
-    return {true, rs.GetString(QStringLiteral("PeriodFont")), rs.GetShort(QStringLiteral("PeriodFontSize")),
-            static_cast<COLORREF>(rs.GetInt(QStringLiteral("PeriodForeground")))};
+    return {element.m_strFont, element.m_nSize, static_cast<COLORREF>(element.m_crColor)};
 }
+
+TimetablePeriodStyle PeriodStyleOf(const std::optional<TimetableFormat>& format)
+{
+    if (!format)
+        return {};
+    const ElementFormat& period = (*format)[FormatElement::Periods];
+    return {true, period.m_strFont, period.m_nSize, static_cast<COLORREF>(period.m_crColor)};
+}
+
+CTimetableStore Timetables() { return CTimetableStore(CSkedraApp::Get().m_Connection); }
 
 }  // namespace
 
@@ -173,27 +176,23 @@ void CSkedraView::FillTimetableHeader(const TimetableTitles& titles)
                 cell->SetHeight(50);
             }
         }
-        CAdoRecordset rs;
-        rs.Open("SELECT ColHeadFont, ColHeadFontSize, ColHeadForeground, RowHeadFont, RowHeadFontSize, "
-                "RowHeadForeground, Style FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d",
-                app.m_nTimetableId);
-        const bool stored = !rs.IsEOF();
+        const std::optional<TimetableLook> look =
+            HoldsTimetable() ? Timetables().ReadLook(m_timetable.id) : std::nullopt;
         HeadStyle columnHead = ElementHeadStyle(kColumnHeaderElement);
         HeadStyle rowHead = ElementHeadStyle(kRowHeaderElement);
-        if (stored) {
-            columnHead = {rs.GetString(QStringLiteral("ColHeadFont")), rs.GetShort(QStringLiteral("ColHeadFontSize")),
-                          static_cast<COLORREF>(rs.GetInt(QStringLiteral("ColHeadForeground")))};
-            rowHead = {rs.GetString(QStringLiteral("RowHeadFont")), rs.GetShort(QStringLiteral("RowHeadFontSize")),
-                       static_cast<COLORREF>(rs.GetInt(QStringLiteral("RowHeadForeground")))};
-            ApplyStyleColour(rs.GetString(QStringLiteral("Style")));
+        if (look) {
+            columnHead = StyleOf(look->format[FormatElement::ColumnHeaders]);
+            rowHead = StyleOf(look->format[FormatElement::RowHeaders]);
+            ApplyStyleColour(look->style);
         } else {
             ApplyStyleColour(titles.m_strStyle);
         }
+        if (m_nFillDepth > 0)   // the cells of this fill take the period style read with it
+            m_fillStyle = PeriodStyleOf(look ? std::optional<TimetableFormat>(look->format) : std::nullopt);
         for (int i = 0; i < periods; ++i)
             SetHeadCell(grid, 1, i + 1, titles.m_arrPeriodTitles.at(i), columnHead);
         for (int j = 0; j < days; ++j)
             SetHeadCell(grid, j + 2, 0, titles.m_arrDayTitles.at(j), rowHead);
-        rs.Close();
         grid.MergeCells(0, 0, 0, periods);
         if (CGridCellBase* title = grid.GetCell(0, 0)) {
             LOGFONT font = title->GetFont() ? *title->GetFont() : LOGFONT();
@@ -210,16 +209,41 @@ void CSkedraView::FillTimetableHeader(const TimetableTitles& titles)
     }
 }
 
-void CSkedraView::WriteCell(int row, int column, const CellItem& item)
+bool CSkedraView::ShowsOwner(TimetableKind kind, int ownerId) const
 {
-    const QString text = CellText::Compose(item, m_settings.ViewBy);
+    if (m_bReportMode)
+        return false;
+    if (HoldsTimetable())
+        return m_timetable.kind == kind && m_timetable.ownerId == ownerId;
+    return m_settings.Kind() == kind && m_settings.OwnerId() == ownerId;
+}
+
+std::optional<TimetableKind> CSkedraView::ShownKind() const
+{
+    if (m_bReportMode)
+        return std::nullopt;
+    if (HoldsTimetable())
+        return m_timetable.kind;
+    return m_settings.Kind();
+}
+
+void CSkedraView::WriteItem(int row, int column, const CellItem& item)
+{
+    const std::optional<TimetableKind> kind = ShownKind();
+    WriteCell(row, column, kind ? CellText::Compose(item, *kind) : QString(), CellText::BackgroundOfKind(item.m_nKind));
+}
+
+void CSkedraView::WriteCell(int row, int column, const QString& text, COLORREF background)
+{
+    if (!m_pGrid)
+        return;
     const TimetablePeriodStyle style = PeriodStyleOfCells();
     GridItem cell;
     cell.row = row;
     cell.col = column;
     cell.mask = GRID_MASK_TEXT | GRID_MASK_BACKCOLOR | GRID_MASK_FORMAT;
     cell.strText = text;
-    cell.crBkClr = CellText::BackgroundOfKind(item.m_nKind);
+    cell.crBkClr = background;
     cell.nFormat = DT_WORDBREAK;
     if (style.found) {
         cell.mask |= GRID_MASK_TEXTCOLOR | GRID_MASK_FONT;
@@ -228,6 +252,22 @@ void CSkedraView::WriteCell(int row, int column, const CellItem& item)
     }
     m_pGrid->SetItem(&cell);
     m_pGrid->AutoSize();
+}
+
+// A window whose timetable was created after it opened takes it from its owner's row once
+// that row exists.
+TimetablePeriodStyle CSkedraView::ReadPeriodStyle()
+{
+    if (!HoldsTimetable()) {
+        const std::optional<TimetableKind> kind = ShownKind();
+        if (!kind)
+            return {};
+        const std::optional<int> id = Timetables().TimetableOfOwner(m_settings.ViewBy, m_settings.OwnerId());
+        if (!id)
+            return {};
+        m_timetable = {*id, *kind, m_settings.OwnerId(), m_settings.Name};
+    }
+    return PeriodStyleOf(Timetables().ReadFormat(m_timetable.id));
 }
 
 CSkedraView::CellFill::~CellFill()
@@ -251,7 +291,7 @@ void CSkedraView::SetFocusCellItem(const CellItem& item)
         return;
     try {
         const GridCellPos focus = m_pGrid->GetFocusCell();
-        WriteCell(focus.row, focus.col, item);
+        WriteItem(focus.row, focus.col, item);
     } catch (const CDbError& e) {
         TimetableMessage::Show(e.ErrorMessage());
     } catch (...) {
@@ -264,7 +304,7 @@ void CSkedraView::SetCellItem(int row, int column, const CellItem& item)
     if (!m_pGrid)
         return;
     try {
-        WriteCell(row, column, item);
+        WriteItem(row, column, item);
     } catch (...) {
         TimetableMessage::Show(QStringLiteral("Error occurred while setting timetable contents"));
     }
@@ -347,10 +387,10 @@ CGridCellBase* CSkedraView::GetCell(int row, int column) const
 QString CSkedraView::GetClassAtCell(int row, int column)
 {
     try {
-        const QString kind = CTimetableLookups::GetTimetableViewBy(CSkedraApp::Get().m_nTimetableId);
-        if (kind == QLatin1String("Room"))
+        const std::optional<TimetableKind> kind = ShownKind();
+        if (kind == TimetableKind::Room)
             return GetCellThirdLine(row, column);
-        if (kind == QLatin1String("Tutor"))
+        if (kind == TimetableKind::Tutor)
             return GetCellFirstLine(row, column);
         if (m_pGrid)
             m_pGrid->SetFocusCell(row, column);

@@ -4,6 +4,7 @@
 // answers the questions the placement routines and editing commands ask about cells.
 #include "app/AppRecords.h"
 #include "controls/grid/GridRecords.h"
+#include "model/TimetableRef.h"
 #include "timetable/TimetableTitles.h"
 #include "timetable/TimetableViewSettings.h"
 
@@ -18,7 +19,7 @@ class CSkedraDoc;
 class CTimetableGrid;
 class QMenu;
 
-// The stored period font of the current timetable; none found when it has no row.
+// The stored period font of the view's timetable; none found when it has no row.
 struct TimetablePeriodStyle {
     bool found = false;
     QString font;
@@ -40,13 +41,28 @@ public:
     CSkedraDoc* GetDocument() const { return m_pDocument; }
     CTimetableGrid* Grid() const { return m_pGrid; }
 
+    // The saved timetable the window shows: set by the loader and by creation; none (ID 0)
+    // for a report and for a window whose timetable is still being created.
+    void SetTimetable(const TimetableRef& timetable) { m_timetable = timetable; }
+    const TimetableRef& Timetable() const { return m_timetable; }
+    bool HoldsTimetable() const { return m_timetable.id != 0; }
+    // A timetable window (not a report) of this owner: by the timetable it holds, else by
+    // the owner its settings name.
+    bool ShowsOwner(TimetableKind kind, int ownerId) const;
+
+    // The header takes the stored look of the view's own timetable (the application's
+    // element styles and the titles' style when it has no row).
     void FillTimetableHeader(const TimetableTitles& titles);
     // The heading's first line, the college name, becomes this name.
     void ShowCollegeName(const QString& college);
     void SetFocusCellItem(const CellItem& item);
     void SetCellItem(int row, int column, const CellItem& item);
+    // The one writer of what a cell shows: its text, its background, and the period font
+    // and colour that the view's own timetable stores. Every fill and refresh writes
+    // through it.
+    void WriteCell(int row, int column, const QString& text, COLORREF background);
     // While one lasts, the cells written share one read of the stored period style (a load
-    // writes every booking); outside one, each cell reads it as stored.
+    // or a refresh writes many cells); outside one, each cell reads it as stored.
     class CellFill {
     public:
         explicit CellFill(CSkedraView& view) : m_view(view) { ++m_view.m_nFillDepth; }
@@ -114,10 +130,14 @@ protected:
 
 private:
     QString CellLine(int row, int column, int line);
-    void WriteCell(int row, int column, const CellItem& item);
+    void WriteItem(int row, int column, const CellItem& item);
     TimetablePeriodStyle PeriodStyleOfCells();
+    TimetablePeriodStyle ReadPeriodStyle();
+    // The kind the view shows: its timetable's, else its settings' (none for a report).
+    std::optional<TimetableKind> ShownKind() const;
 
     CSkedraDoc* m_pDocument;
+    TimetableRef m_timetable;
     int m_nFillDepth = 0;
     std::optional<TimetablePeriodStyle> m_fillStyle;   // read once in a fill
 };

@@ -5,16 +5,18 @@
 #include "controls/grid/GridSizingBatch.h"
 #include "data/AdoRecordset.h"
 #include "data/DbError.h"
-#include "data/SqlText.h"
+#include "model/SlotStore.h"
+#include "model/TimetableOpening.h"
+#include "model/TimetableStore.h"
 #include "timetable/CellText.h"
 #include "timetable/NameCache.h"
 #include "timetable/SkedraView.h"
-#include "timetable/SlotWriter.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableViewSettings.h"
 #include "timetable/TimetableWindows.h"
 
+#include <QHash>
 
 namespace {
 
@@ -22,110 +24,158 @@ const QString kUnknownError = QStringLiteral("Unknown Error");
 constexpr int kUnsetWidth = 1065;    // the Width column's default: no size was stored
 constexpr int kUnsetHeight = 795;    // the Height column's default
 
-TimetableViewSettings SettingsOf(const QString& name, const QString& kind, int ownerId, int timetableId)
+CAdoConnection& Connection() { return CSkedraApp::Get().m_Connection; }
+
+TimetableViewSettings SettingsOf(const TimetableRef& timetable)
 {
     TimetableViewSettings settings;
-    settings.ID = timetableId;
-    settings.ViewBy = kind;
-    settings.Name = name;
-    if (kind == QLatin1String("Class"))
-        settings.ClassId = ownerId;
-    else if (kind == QLatin1String("Tutor"))
-        settings.TutorId = ownerId;
-    else if (kind == QLatin1String("Room"))
-        settings.RoomId = ownerId;
+    settings.ID = timetable.id;
+    settings.ViewBy = TimetableKindText(timetable.kind);
+    settings.Name = timetable.ownerName;
+    switch (timetable.kind) {
+    case TimetableKind::Class: settings.ClassId = timetable.ownerId; break;
+    case TimetableKind::Tutor: settings.TutorId = timetable.ownerId; break;
+    case TimetableKind::Room: settings.RoomId = timetable.ownerId; break;
+    }
     return settings;
 }
 
-int FirstSize(const char* statement, int timetableId, const char* column, int unset)
-{
-    CAdoRecordset rs;
-    rs.Open(statement, timetableId);
-    return rs.IsEOF() ? unset : rs.GetShort(QString::fromLatin1(column));
-}
-
-void ApplyStoredSizes(CSkedraView& view, int timetableId, int days, int periods)
+void ApplyStoredSizes(CSkedraView& view, const TimetableTitleRows& rows)
 {
     CGridCtrl* grid = view.Grid();
     if (!grid)
         return;
-    const int width = FirstSize("SELECT Width FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId,
-                                "Width", kUnsetWidth);
-    const int height = FirstSize("SELECT Height FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId,
-                                 "Height", kUnsetHeight);
-    if (height != kUnsetHeight) {
+    const int days = static_cast<int>(rows.days.size());
+    const int periods = static_cast<int>(rows.periods.size());
+    if (rows.dayHeight.value_or(kUnsetHeight) != kUnsetHeight) {
         for (int row = 1; row <= days + 1; ++row)
-            grid->SetRowHeight(row, height);
+            grid->SetRowHeight(row, *rows.dayHeight);
     }
-    if (width != kUnsetWidth) {
+    if (rows.periodWidth.value_or(kUnsetWidth) != kUnsetWidth) {
         for (int column = 1; column <= periods; ++column)
-            grid->SetColumnWidth(column, width);
+            grid->SetColumnWidth(column, *rows.periodWidth);
     }
 }
 
-void ShowSlots(const QList<CTimetableSlot>& bookings, const QString& kind, int days, int periods)
+void ShowSlots(CSkedraView& view, const QList<SlotRow>& bookings, const TimetableTitleRows& titles)
 {
+    const QHash<QString, int> rows = CTimetableLoader::PlacesOfTitles(titles.days, 2);
+    const QHash<QString, int> columns = CTimetableLoader::PlacesOfTitles(titles.periods, 1);
     CNameCache names;
     names.Preload(bookings);
-    for (const CTimetableSlot& slot : bookings) {
-        const int row = CTimetableLoader::FindRowByTitle(slot.DOW, days);
-        const int column = CTimetableLoader::FindColumnByTitle(slot.StartTime, periods);
+    CellItem& shown = CSkedraApp::Get().m_CellItem;   // left holding the last cell written
+    for (const SlotRow& slot : bookings) {
+        const int row = rows.value(slot.day, -1);
+        const int column = columns.value(slot.period, -1);
         if (row < 0 || column < 0)
             continue;
-        CSlotWriter::ShowCellItemAt(row, column, CTimetableLoader::ItemOfSlot(slot, kind, names));
+        shown = CTimetableLoader::ItemOfRow(slot, view.Timetable().kind, names);
+        view.SetCellItem(row, column, shown);
     }
+}
+
+std::optional<TimetableOpening::TimetableToOpen> ReadToOpen(TimetableKind kind, const QString& name, int ownerId)
+{
+    try {
+        return TimetableOpening::Read(Connection(), kind, name, ownerId);
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+std::optional<TimetableTitleRows> ReadTitles(int timetableId)
+{
+    try {
+        return CTimetableStore(Connection()).Titles(timetableId);
+    } catch (const CDbError& e) {
+        CSkedraApp::Get().ShowDbDescription(e);
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+TimetableTitles TitlesOf(const TimetableRef& timetable, const TimetableTitleRows& rows)
+{
+    TimetableTitles titles;
+    titles.m_strViewBy = TimetableKindText(timetable.kind);
+    titles.m_strName = timetable.ownerName;
+    titles.m_arrDayTitles = rows.days;
+    titles.m_arrPeriodTitles = rows.periods;
+    return titles;
 }
 
 }  // namespace
 
-CellItem CTimetableLoader::ItemOfSlot(const CTimetableSlot& slot, const QString& kind, CNameCache& names)
+CellItem CTimetableLoader::ItemOfRow(const SlotRow& slot, TimetableKind kind, CNameCache& names)
 {
     CellItem item;
-    if (kind == QLatin1String("Class")) {
-        item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
-        item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
-    } else if (kind == QLatin1String("Tutor")) {
-        item.m_strRoom = names.Name("QX_TT_ROOM_TB", slot.RoomID);
-        item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
-    } else {
-        item.m_strClass = names.Name("QX_TT_CLASS_TB", slot.ClassID);
-        item.m_strTutor = names.Name("QX_TT_TUTOR_TB", slot.TutorID);
+    switch (kind) {
+    case TimetableKind::Class:
+        item.m_strRoom = names.Name(NameTable::Room, slot.roomId);
+        item.m_strTutor = names.Name(NameTable::Tutor, slot.tutorId);
+        break;
+    case TimetableKind::Tutor:
+        item.m_strRoom = names.Name(NameTable::Room, slot.roomId);
+        item.m_strClass = names.Name(NameTable::Class, slot.classId);
+        break;
+    case TimetableKind::Room:
+        item.m_strClass = names.Name(NameTable::Class, slot.classId);
+        item.m_strTutor = names.Name(NameTable::Tutor, slot.tutorId);
+        break;
     }
-    item.m_strSubject = names.Name("QX_TT_SUBJECT_TB", slot.SubjectID);
-    item.m_nKind = slot.SpecialID;
+    item.m_strSubject = names.Name(NameTable::Subject, slot.subjectId);
+    item.m_nKind = slot.specialId;
     return item;
+}
+
+CellItem CTimetableLoader::ItemOfSlot(const CTimetableSlot& slot, const QString& kind, CNameCache& names)
+{
+    // Any text but a tutor's or a class's names what a room's cell names, as it always did.
+    const TimetableKind shown = CellText::KindOf(kind).value_or(TimetableKind::Room);
+    SlotRow row;
+    row.specialId = slot.SpecialID;
+    row.classId = slot.ClassID;
+    row.tutorId = slot.TutorID;
+    row.roomId = slot.RoomID;
+    row.subjectId = slot.SubjectID;
+    row.period = slot.StartTime;
+    row.day = slot.DOW;
+    return ItemOfRow(row, shown, names);
 }
 
 bool CTimetableLoader::OpenTimetable(const QString& name, const QString& kind, int ownerId)
 {
-    QList<CTimetableSlot> bookings;
-    int timetableId = 0;
-    if (!LoadTimetableSlots(name, kind, bookings, timetableId))
+    const std::optional<TimetableKind> shown = CellText::KindOf(kind);
+    if (!shown)
         return false;
+    const std::optional<TimetableOpening::TimetableToOpen> toOpen = ReadToOpen(*shown, name, ownerId);
+    if (!toOpen)
+        return false;
+    const TimetableRef& timetable = toOpen->ref;
     // Titles first: a timetable whose titles cannot be read gets no window at all, rather
     // than a placeholder grid that could be edited.
-    TimetableTitles titles;
-    titles.m_strViewBy = kind;
-    titles.m_strName = name;
-    if (!LoadTimetableTitles(timetableId, titles))
+    const std::optional<TimetableTitleRows> rows = ReadTitles(timetable.id);
+    if (!rows)
         return false;
     CSkedraApp& app = CSkedraApp::Get();
     CSkedraView* view = CTimetableWindows::CreateTimetableWindow();
     if (!view)
         return false;
-    app.m_nTimetableId = timetableId;
-    if (!CTimetableWindows::OpenTimetableWindow(titles))
+    view->SetTimetable(timetable);
+    app.m_nTimetableId = timetable.id;
+    // One read of the stored look serves the header and every cell.
+    const CSkedraView::CellFill fill(*view);
+    if (!CTimetableWindows::OpenTimetableWindow(TitlesOf(timetable, *rows)))
         return false;
     try {
-        view->SetViewSettings(SettingsOf(name, kind, ownerId, timetableId));
-        const int days = static_cast<int>(titles.m_arrDayTitles.size());
-        const int periods = static_cast<int>(titles.m_arrPeriodTitles.size());
+        view->SetViewSettings(SettingsOf(timetable));
         {
             CGridSizingBatch sizing(view->Grid());
-            const CSkedraView::CellFill fill(*view);
-            ShowSlots(bookings, kind, days, periods);
+            ShowSlots(*view, toOpen->bookings, *rows);
         }
-        ApplyStoredSizes(*view, timetableId, days, periods);
+        ApplyStoredSizes(*view, *rows);
         view->UpdateItemBar();
     } catch (const CDbError& e) {
         app.ShowDbDescription(e);
@@ -135,83 +185,41 @@ bool CTimetableLoader::OpenTimetable(const QString& name, const QString& kind, i
     return true;
 }
 
-bool CTimetableLoader::LoadTimetableSlots(const QString& name, const QString& kind, QList<CTimetableSlot>& bookings,
-                                          int& timetableId)
-{
-    const QString table = CellText::OwnerTable(kind);
-    const QString column = CellText::OwnerColumn(kind);
-    if (table.isEmpty())
-        return false;
-    try {
-        int ownerId = 0;
-        {
-            CAdoRecordset rs;
-            rs.Open("SELECT * FROM %s WHERE Name = '%s'", table, QuoteSqlString(name));
-            if (rs.IsEOF())
-                return false;
-            ownerId = rs.GetInt(QStringLiteral("ID"));
-        }
-        {
-            CAdoRecordset rs;
-            rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE %s = %d", column, ownerId);
-            timetableId = rs.GetInt(QStringLiteral("ID"));   // raises when the owner has no timetable
-        }
-        LoadOwnerSlots(kind, ownerId, bookings);
-        return true;
-    } catch (const CDbError& e) {
-        CSkedraApp::Get().ShowDbDescription(e);
-    } catch (...) {
-    }
-    return false;
-}
-
-void CTimetableLoader::LoadOwnerSlots(const QString& kind, int ownerId, QList<CTimetableSlot>& bookings)
-{
-    QList<CTimetableSlot> rows;
-    LoadOwnerRows(kind, ownerId, rows);
-    for (const CTimetableSlot& slot : rows) {
-        if (slot.SpecialID != 1)
-            bookings.append(slot);
-    }
-}
-
 void CTimetableLoader::LoadOwnerRows(const QString& kind, int ownerId, QList<CTimetableSlot>& rows)
 {
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE %s = %d", CellText::OwnerColumn(kind), ownerId);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    const std::optional<TimetableKind> owner = CellText::KindOf(kind);
+    if (!owner)
+        return;
+    for (const SlotRow& row : SlotStore(Connection()).OwnerRows(*owner, ownerId)) {
         CTimetableSlot slot;
-        slot.SpecialID = rs.GetInt(QStringLiteral("SpecialID"));
+        slot.SpecialID = row.specialId;
         slot.ViewBy = kind;
-        slot.ClassID = rs.GetInt(QStringLiteral("ClassID"));
-        slot.TutorID = rs.GetInt(QStringLiteral("TutorID"));
-        slot.RoomID = rs.GetInt(QStringLiteral("RoomID"));
-        slot.SubjectID = rs.GetInt(QStringLiteral("SubjectID"));
-        slot.StartTime = rs.GetString(QStringLiteral("StartTime"));
-        slot.DOW = rs.GetString(QStringLiteral("DOW"));
+        slot.ClassID = row.classId;
+        slot.TutorID = row.tutorId;
+        slot.RoomID = row.roomId;
+        slot.SubjectID = row.subjectId;
+        slot.StartTime = row.period;
+        slot.DOW = row.day;
         rows.append(slot);
     }
 }
 
 bool CTimetableLoader::LoadTimetableTitles(int timetableId, TimetableTitles& titles)
 {
-    try {
-        {
-            CAdoRecordset rs;
-            rs.Open("SELECT DOW FROM QX_TT_YTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                titles.m_arrDayTitles.append(rs.GetString(QStringLiteral("DOW")));
-        }
-        CAdoRecordset rs;
-        rs.Open("SELECT StartTime FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d", timetableId);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            titles.m_arrPeriodTitles.append(rs.GetString(QStringLiteral("StartTime")));
-        return true;
-    } catch (const CDbError& e) {
-        CSkedraApp::Get().ShowDbDescription(e);
-    } catch (...) {
-    }
-    return false;
+    const std::optional<TimetableTitleRows> rows = ReadTitles(timetableId);
+    if (!rows)
+        return false;
+    titles.m_arrDayTitles.append(rows->days);
+    titles.m_arrPeriodTitles.append(rows->periods);
+    return true;
+}
+
+QHash<QString, int> CTimetableLoader::PlacesOfTitles(const QStringList& titles, int first)
+{
+    QHash<QString, int> places;
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        places.insert(titles.at(i), places.value(titles.at(i), first + static_cast<int>(i)));
+    return places;
 }
 
 int CTimetableLoader::FindRowByTitle(const QString& dayTitle, int days)

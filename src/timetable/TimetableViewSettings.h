@@ -1,6 +1,9 @@
 #pragma once
 // Display settings of one timetable window, named after the timetable row's columns.
+#include "timetable/CellText.h"
+
 #include <QString>
+#include <optional>
 
 struct TimetableViewSettings {
     QString ViewBy;   // "Class", "Tutor" or "Room"
@@ -27,13 +30,16 @@ struct TimetableViewSettings {
     QString UnavailableBackground;
     QString UnavailableForeground;
 
-    // The ID of the timetable's owner: its class, room or tutor.
+    // The kind ViewBy names; none for any other text.
+    std::optional<TimetableKind> Kind() const { return CellText::KindOf(ViewBy); }
+    // The ID of the timetable's owner: its class, room or tutor (the tutor for another kind).
     int OwnerId() const
     {
-        if (ViewBy == QLatin1String("Class"))
-            return ClassId;
-        if (ViewBy == QLatin1String("Room"))
-            return RoomId;
+        switch (Kind().value_or(TimetableKind::Tutor)) {
+        case TimetableKind::Class: return ClassId;
+        case TimetableKind::Room: return RoomId;
+        case TimetableKind::Tutor: break;
+        }
         return TutorId;
     }
 };

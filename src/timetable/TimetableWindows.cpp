@@ -3,8 +3,8 @@
 #include "app/SkedraApp.h"
 #include "app/SkedraDoc.h"
 #include "controls/grid/GridCellBase.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
+#include "model/TimetableStore.h"
 #include "timetable/ChildFrame.h"
 #include "timetable/ItemBar.h"
 #include "timetable/CellText.h"
@@ -41,20 +41,12 @@ QString TitleOfFrame(const QMdiSubWindow* frame)
     return frame->windowTitle();
 }
 
-int TimetableIdOfOwner(const TimetableViewSettings& settings)
-{
-    const QString column = CellText::IsTimetableKind(settings.ViewBy) ? CellText::OwnerColumn(settings.ViewBy)
-                                                                       : QStringLiteral("TutorID");
-    CAdoRecordset rs;
-    rs.Open("SELECT ID FROM QX_TT_TIMETABLEVIEW_TB WHERE %s = %d", column, settings.OwnerId());
-    return rs.IsEOF() ? 0 : rs.GetInt(QStringLiteral("ID"));
-}
+CTimetableStore Timetables() { return CTimetableStore(CSkedraApp::Get().m_Connection); }
 
 bool ShowsOwner(const CSkedraView& view, const QString& kind, int ownerId)
 {
-    if (view.m_bReportMode || view.m_settings.ViewBy != kind)
-        return false;
-    return CellText::IsTimetableKind(kind) && view.m_settings.OwnerId() == ownerId;
+    const std::optional<TimetableKind> shown = CellText::KindOf(kind);
+    return shown && view.ShowsOwner(*shown, ownerId);
 }
 
 // The window goes at once from the open titles, and its frame gives up its title, so that
@@ -172,14 +164,11 @@ bool CTimetableWindows::LoadTimetableList()
     CSkedraApp& app = CSkedraApp::Get();
     app.m_arrTimetables.clear();
     try {
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB");
-        for (; !rs.IsEOF(); rs.MoveNext()) {
+        for (const StoredTimetable& row : Timetables().List()) {
             TimetableEntry entry;
-            entry.m_strName = rs.GetString(QStringLiteral("Name"));
-            entry.m_strViewBy = rs.GetString(QStringLiteral("ViewBy"));
-            const QString column = CellText::OwnerColumn(entry.m_strViewBy);
-            entry.m_nOwnerId = column.isEmpty() ? 0 : rs.GetInt(column);
+            entry.m_strName = row.m_strName;
+            entry.m_strViewBy = row.m_strViewBy;
+            entry.m_nOwnerId = row.m_nOwnerId;
             app.m_arrTimetables.append(entry);
         }
         return true;
@@ -220,16 +209,22 @@ bool CTimetableWindows::IsReportActive()
     return view && view->m_bReportMode;
 }
 
-void CTimetableWindows::FollowActiveView(const CSkedraView& view)
+void CTimetableWindows::FollowActiveView(CSkedraView& view)
 {
     if (view.m_bReportMode)
         return;
     const TimetableViewSettings settings = view.GetViewSettings();
-    if (!CellText::IsTimetableKind(settings.ViewBy))
+    const std::optional<TimetableKind> kind = settings.Kind();
+    if (!kind)
         return;   // still being set up: the loader or creation sets the current timetable
     CSkedraApp& app = CSkedraApp::Get();
     try {
-        app.m_nTimetableId = TimetableIdOfOwner(settings);
+        // Read again each time: the row may have gone since the window opened, and then no
+        // write may take it for current.
+        const std::optional<int> id = Timetables().TimetableOfOwner(settings.ViewBy, settings.OwnerId());
+        app.m_nTimetableId = id.value_or(0);
+        if (id && !view.HoldsTimetable())
+            view.SetTimetable({*id, *kind, settings.OwnerId(), settings.Name});
     } catch (const CDbError& e) {
         app.m_nTimetableId = 0;
         app.ShowDbDescription(e);
@@ -373,6 +368,11 @@ int CTimetableWindows::RenameOwnerWindows(const QString& kind, int ownerId, cons
             continue;
         view->m_settings.Name = newName;
         view->m_strFileName = newName;
+        if (view->HoldsTimetable()) {
+            TimetableRef renamedRef = view->Timetable();
+            renamedRef.ownerName = newName;
+            view->SetTimetable(renamedRef);
+        }
         for (CViewListItem& item : app.m_arrOpenTitles)
             if (item.m_pView == view)
                 item.m_strTitle = title;

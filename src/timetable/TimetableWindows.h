@@ -40,8 +40,9 @@ public:
     static QMdiSubWindow* FrameOf(const CSkedraView* view);
     // The current subwindow is a capacity report or department timetable.
     static bool IsReportActive();
-    // Makes the view's timetable the current timetable (when its settings name its kind).
-    static void FollowActiveView(const CSkedraView& view);
+    // Makes the view's timetable the current timetable (when its settings name its kind),
+    // as its owner's row now stands; a view created before its timetable takes it here.
+    static void FollowActiveView(CSkedraView& view);
     // Every open timetable's heading takes the college name now stored (the reports have none).
     static void ShowCollegeName();
 

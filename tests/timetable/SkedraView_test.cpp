@@ -93,6 +93,70 @@ TEST_F(SkedraViewTest, HeaderWithoutAStoredRowTakesTheApplicationsElementStyles)
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }
 
+// A window draws its header and cells in its own timetable's stored look and reads its
+// cells by its own kind, whichever timetable another window left current.
+TEST_F(SkedraViewTest, AWindowDrawsAndReadsByItsOwnTimetableNotTheCurrentOne)
+{
+    db.Exec(QStringLiteral("UPDATE QX_TT_TIMETABLEVIEW_TB SET PeriodFont = 'Courier', PeriodFontSize = 9, "
+                           "PeriodForeground = 4660, ColHeadFont = 'Courier', Style = 'Black and White' WHERE ID = %1")
+                .arg(tutorTt));
+    CSkedraView* tutorView = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+    CSkedraView* classView = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(tutorView, nullptr);
+    ASSERT_NE(classView, nullptr);
+    EXPECT_EQ(classView->Timetable(), (TimetableRef{classTt, TimetableKind::Class, class1A, QStringLiteral("1A")}));
+    EXPECT_EQ(tutorView->Timetable(), (TimetableRef{tutorTt, TimetableKind::Tutor, smith, QStringLiteral("Smith")}));
+
+    app->m_nTimetableId = tutorTt;
+    CellItem item;
+    item.m_strTutor = QStringLiteral("Smith");
+    item.m_strSubject = QStringLiteral("Maths");
+    item.m_strRoom = QStringLiteral("R1");
+    item.m_strClass = QStringLiteral("1A");
+    item.m_nKind = 5;
+    classView->SetCellItem(Row(0), Col(0), item);
+    const CGridCellBase* cell = classView->Grid()->GetCell(Row(0), Col(0));
+    EXPECT_EQ(cell->GetText(), QStringLiteral("Smith\nMaths\nR1"));
+    EXPECT_EQ(cell->GetFont()->lfFaceName, QStringLiteral("Arial"));
+    EXPECT_EQ(cell->GetFont()->lfHeight, 14);
+    EXPECT_EQ(cell->GetTextColor(), 255u);
+    tutorView->SetCellItem(Row(0), Col(0), item);
+    EXPECT_EQ(tutorView->Grid()->GetCell(Row(0), Col(0))->GetFont()->lfFaceName, QStringLiteral("Courier"));
+
+    // Opened while the class was current, the tutor's window still took its own header.
+    EXPECT_EQ(tutorView->Grid()->GetCell(1, 1)->GetFont()->lfFaceName, QStringLiteral("Courier"));
+    EXPECT_EQ(tutorView->GetGridLineColour(), 0x000000u);
+    EXPECT_EQ(classView->Grid()->GetCell(1, 1)->GetFont()->lfFaceName, QStringLiteral("Arial"));
+
+    app->m_nTimetableId = classTt;
+    EXPECT_EQ(tutorView->GetClassAtCell(Row(0), Col(0)), QStringLiteral("1A"));
+    app->m_nTimetableId = tutorTt;
+    EXPECT_TRUE(classView->GetClassAtCell(Row(0), Col(0)).isEmpty());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+// A report window holds no timetable: another window's current timetable lends it no look.
+TEST_F(SkedraViewTest, AReportHeaderTakesNoLookOfTheCurrentTimetable)
+{
+    ElementStyle& columns = app->m_Settings.m_ElementStyles[kColumnHeaderElement];
+    columns.m_strFont = QStringLiteral("Times New Roman");
+    columns.m_crColor = 0x123456;
+    ASSERT_NE(Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A), nullptr);
+    ASSERT_EQ(app->m_nTimetableId, classTt);
+    CSkedraView* report = CTimetableWindows::CreateTimetableWindow();
+    ASSERT_NE(report, nullptr);
+    TimetableTitles titles;
+    titles.m_strViewBy = QStringLiteral("Department");
+    titles.m_strName = QStringLiteral("Sales");
+    titles.m_arrDayTitles = kDays;
+    titles.m_arrPeriodTitles = kPeriods;
+    ASSERT_TRUE(CTimetableWindows::OpenTimetableWindow(titles));
+    EXPECT_FALSE(report->HoldsTimetable());
+    EXPECT_EQ(report->Grid()->GetCell(1, 2)->GetFont()->lfFaceName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(report->Grid()->GetCell(1, 2)->GetTextColor(), 0x123456u);
+    EXPECT_NE(report->GetGridLineColour(), 0x000080u) << "the class's Musty lines";
+}
+
 TEST_F(SkedraViewTest, ReadingACellsLinesMakesItTheFocusCell)
 {
     CSkedraView* view = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);

@@ -163,6 +163,31 @@ TEST_F(TimetableLoaderTest, TitlesKeepTheirStoredOrderAndTheBookingsSizeTheGrid)
     EXPECT_EQ(loaded, sizes());
 }
 
+// Two owners may bear one name (a file edited by hand): the list's owner ID opens that
+// owner's own timetable, and the window holds it.
+TEST_F(TimetableLoaderTest, TheListsOwnerOpensItsOwnTimetableWhereTwoBearTheName)
+{
+    const int twin = AddNamed("QX_TT_CLASS_TB", QStringLiteral("1a"));
+    const int twinTt = AddTimetable(QStringLiteral("Class"), QStringLiteral("1a"), twin);
+    AddSlot(art, twin, jones, roomR2, kPeriods[1], kDays[0], 5);
+    AddSlot(maths, class1A, smith, roomR1, kPeriods[0], kDays[0], 5);
+    CSkedraView* view = Open(QStringLiteral("Class"), QStringLiteral("1a"), twin);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Timetable(), (TimetableRef{twinTt, TimetableKind::Class, twin, QStringLiteral("1a")}));
+    EXPECT_EQ(view->GetViewSettings().ClassId, twin);
+    EXPECT_EQ(view->GetViewSettings().ID, twinTt);
+    EXPECT_EQ(app->m_nTimetableId, twinTt);
+    EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(1)), QStringLiteral("Jones\nArt\nR2"));
+    EXPECT_TRUE(view->Grid()->GetItemText(Row(0), Col(0)).isEmpty());
+    CloseAll();
+    // Without an owner ID of that name the first that bears it opens, as a search finds it.
+    view = Open(QStringLiteral("Class"), QStringLiteral("1A"), 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Timetable().id, classTt);
+    EXPECT_EQ(view->GetViewSettings().ClassId, class1A);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
 TEST_F(TimetableLoaderTest, NothingOpensForAnUnknownOwnerOrUnreadableTitles)
 {
     EXPECT_FALSE(CTimetableLoader::OpenTimetable(QStringLiteral("9Z"), QStringLiteral("Class"), 77));
@@ -191,6 +216,16 @@ TEST_F(TimetableLoaderTest, TitlesAreFoundOnlyAsExactTexts)
     EXPECT_EQ(CTimetableLoader::FindRowByTitle(QStringLiteral("Tuesday"), 1), -1);
     EXPECT_EQ(CTimetableLoader::FindColumnByTitle(QStringLiteral("11:00"), 3), Col(2));
     EXPECT_EQ(CTimetableLoader::FindColumnByTitle(QStringLiteral("11:00 "), 3), -1);
+}
+
+TEST(TimetableLoaderPlaces, ATitleHasTheFirstPlaceOfItsExactText)
+{
+    const QHash<QString, int> places =
+        CTimetableLoader::PlacesOfTitles({QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Mon")}, 2);
+    struct Case { const char* title; int place; };
+    const Case cases[] = {{"Mon", 2}, {"Tue", 3}, {"mon", -1}, {"Mon ", -1}, {"", -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(places.value(QLatin1String(c.title), -1), c.place) << c.title;
 }
 
 TEST_F(TimetableLoaderTest, FinishedStatementsRunAsTheyAre)

@@ -112,6 +112,31 @@ TEST_F(TimetableWindowsTest, PlacementWritesTheTimetableOfTheWindowLastFocused)
     EXPECT_EQ(fake.LastText(), QStringLiteral("Invalid TimeTable...Cannot be Updated"));
 }
 
+// A window made before its timetable row (the creation's) takes the timetable once the row
+// exists; the current timetable is read from the owner's row at each focus, so a row gone
+// since leaves none current even for a window that holds it.
+TEST_F(TimetableWindowsTest, TheFocusedWindowTakesItsTimetableAsItsOwnersRowNowStands)
+{
+    CSkedraView* created = CTimetableWindows::CreateTimetableWindow();
+    ASSERT_NE(created, nullptr);
+    TimetableViewSettings settings;
+    settings.ViewBy = QStringLiteral("Room");
+    settings.Name = QStringLiteral("R1");
+    settings.RoomId = roomR1;
+    created->SetViewSettings(settings);
+    EXPECT_FALSE(created->HoldsTimetable());
+    Focus(created);
+    EXPECT_EQ(created->Timetable(), (TimetableRef{roomTt, TimetableKind::Room, roomR1, QStringLiteral("R1")}));
+    EXPECT_EQ(app->m_nTimetableId, roomTt);
+
+    CSkedraView* opened = Open(QStringLiteral("Class"), QStringLiteral("1A"), class1A);
+    ASSERT_NE(opened, nullptr);
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %1").arg(classTt));
+    Focus(opened);
+    EXPECT_EQ(app->m_nTimetableId, 0);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
 TEST_F(TimetableWindowsTest, CaptionNamesTheCurrentWindowAndBracketsItWhenMaximised)
 {
     EXPECT_EQ(CTimetableWindows::MainCaption(), QStringLiteral("Skedra"));
