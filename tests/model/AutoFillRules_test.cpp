@@ -213,4 +213,26 @@ TEST_F(AutoFillRulesTest, ADatabaseFailureIsToldInTheEnginesWords)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_SLOT_TB")), 0);
 }
 
+TEST_F(AutoFillRulesTest, TheFilledTimetableIsItsStoredRowAsARef)
+{
+    db.Exec(QStringLiteral("INSERT INTO QX_TT_TIMETABLEVIEW_TB (ID, ViewBy, Name, ClassID, TutorID, RoomID) VALUES "
+                           "(5, 'Class', '1A', 2, 1, 1), (6, 'Tutor', 'Smith', 1, 2, 1), (7, 'Department', 'All', 1, 1, 1)"));
+    struct Case {
+        int id;
+        std::optional<TimetableRef> expected;
+    };
+    const Case cases[] = {
+        {5, ClassTimetable()},
+        {6, TimetableRef{6, TimetableKind::Tutor, kSmith, QStringLiteral("Smith")}},
+        {7, TimetableRef{7, TimetableKind::Class, 0, QStringLiteral("All")}},   // fills nothing
+        {8, std::nullopt},
+    };
+    CAutoFillLookups lookups(connection);
+    for (const Case& c : cases)
+        EXPECT_EQ(lookups.Timetable(c.id), c.expected) << c.id;
+    db.Exec(QStringLiteral("DELETE FROM QX_TT_TIMETABLEVIEW_TB"));
+    EXPECT_EQ(lookups.Timetable(5), ClassTimetable()) << "read once for a whole run";
+    EXPECT_EQ(CAutoFillLookups(connection).Timetable(5), std::nullopt) << "a fresh one reads afresh";
+}
+
 }  // namespace
