@@ -310,6 +310,7 @@ void RegisterDepartment(const Size& size, BenchWorld& world)
         }
         statements.Report(state);
     })->Iterations(1);
+}
 
 // A profile grown over years of use: the colleges' own sections plus padding, more for the
 // large college, so that a save that rewrote the file once per value would show.
