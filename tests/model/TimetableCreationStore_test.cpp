@@ -35,8 +35,9 @@ TEST_F(StoreWorld, ANewTimetableIsFoundByItsOwnerOnlyUnderItsOwnKind)
                       .arg(c.kind == TimetableKind::Tutor ? ownerId : 1)
                       .arg(c.kind == TimetableKind::Room ? ownerId : 1));
         for (const Case& other : cases) {
-            if (other.kind != c.kind)
+            if (other.kind != c.kind) {
                 EXPECT_EQ(store.TimetableOf(other.kind, ownerId), std::nullopt) << other.column;
+            }
         }
     }
 }
