@@ -239,3 +239,13 @@ QList<SlotRow> SlotStore::OwnerBookings(TimetableKind kind, int ownerId) const
     rows.removeIf([](const SlotRow& row) { return row.specialId == kFreeSpecialId; });
     return rows;
 }
+
+// --- auto-fill ---
+
+bool SlotStore::ClassHasRowAt(int classId, const QString& day, const QString& period) const
+{
+    CAdoRecordset rs(m_db);
+    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE ClassID = %d AND StartTime = '%s' AND DOW = '%s'", classId,
+            QuoteSqlString(period), QuoteSqlString(day));
+    return rs.GetRecordCount() > 0;
+}

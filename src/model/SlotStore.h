@@ -33,6 +33,10 @@ public:
     // The same rows without the free ones: what the owner's window shows.
     QList<SlotRow> OwnerBookings(TimetableKind kind, int ownerId) const;
 
+    // --- auto-fill ---
+    // The class has a row (of any kind: booking, mark or free) at that day and period.
+    bool ClassHasRowAt(int classId, const QString& day, const QString& period) const;
+
     // --- placement ---
     // The stored duration of the timetable's period; 1 when the period has no row.
     int PeriodDuration(int timetableId, const QString& period) const;

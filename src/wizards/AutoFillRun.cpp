@@ -4,11 +4,11 @@
 #include "controls/grid/GridCellBase.h"
 #include "controls/grid/GridSizingBatch.h"
 #include "data/DbError.h"
+#include "model/AutoFillLookups.h"
 #include "timetable/SkedraView.h"
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableMessage.h"
 #include "timetable/TimetableRefresh.h"
-#include "wizards/AutoFillLookups.h"
 #include "wizards/AutofillWizardSheet.h"
 #include "wizards/ClassSlotFiller.h"
 
@@ -70,7 +70,7 @@ void CAutoFillRun::RunAutoFill()
     const int groupBy = settings.m_nGroupBy;
     // One set of lookups for the whole run: each name, each tutor's subjects and each
     // time's bookings are read once rather than once per cell and candidate.
-    CAutoFillLookups lookups;
+    CAutoFillLookups lookups(CSkedraApp::Get().m_Connection);
     m_pRunLookups = &lookups;
     // The grid is sized once, when the run's writes are done, not after each of them.
     CGridSizingBatch sizing(ActiveGrid());
@@ -102,7 +102,7 @@ void CAutoFillRun::TellOtherWindows() const
 bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
 {
     return Pass([&] {
-        CAutoFillLookups passLookups;
+        CAutoFillLookups passLookups(CSkedraApp::Get().m_Connection);
         m_arrFilledCells.clear();
         CTimetableGrid* grid = ActiveGrid();
         if (!grid)
@@ -139,7 +139,7 @@ bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
 bool CAutoFillRun::AutoFillRooms(const AutoFillSettings& settings)
 {
     return Pass([&] {
-        CAutoFillLookups passLookups;
+        CAutoFillLookups passLookups(CSkedraApp::Get().m_Connection);
         const QStringList& rooms = settings.m_arrRooms;
         const qsizetype count = rooms.size();
         qsizetype k = 0;   // 0 after a cell that got a room, count after one that got none
@@ -164,7 +164,7 @@ bool CAutoFillRun::AutoFillRooms(const AutoFillSettings& settings)
 bool CAutoFillRun::AutoFillTutors(const AutoFillSettings& settings)
 {
     return Pass([&] {
-        CAutoFillLookups passLookups;
+        CAutoFillLookups passLookups(CSkedraApp::Get().m_Connection);
         for (const GridCellPos& cell : std::as_const(m_arrFilledCells)) {
             for (const QString& tutor : settings.m_arrTutors) {
                 if (Writer(passLookups).FillTutor(tutor, cell.row, cell.col))

@@ -9,6 +9,7 @@
 // run, and are tested, without the wizard.
 #include "app/AppRecords.h"
 #include "controls/grid/GridRecords.h"
+#include "model/AutoFillRules.h"
 
 #include <QList>
 
@@ -18,8 +19,8 @@ class QWidget;
 
 class CAutoFillRun {
 public:
-    static constexpr int kGroupByRoom = 1;
-    static constexpr int kGroupByTutor = 3;
+    static constexpr int kGroupByRoom = AutoFillRules::kGroupByRoom;
+    static constexpr int kGroupByTutor = AutoFillRules::kGroupByTutor;
     static constexpr int kFillFree = 1;
     static constexpr int kFillOverwrite = 2;
 

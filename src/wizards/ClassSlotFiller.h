@@ -1,19 +1,23 @@
 #pragma once
-// The cell writer of auto-fill: puts one named subject, tutor or room into one cell of the
-// current class timetable and writes the class's slot row at that day and period.
-//
-// The tutor and room writers refuse what placement refuses: a tutor or room booked or
-// marked at that time in any other booking than the cell's own (code 1 in the
-// application's m_AutoFill.m_nResult) and a tutor who does not teach the cell's subject
-// (code 2); the subject writer tests nothing.
-// Unlike placement, the other lines of the cell follow the auto-fill group-by, so the line
-// of a pass that has not run yet stays blank, and so does its column of the slot row.
+// The cell writer of auto-fill, the window edge of its rules (AutoFillRules): puts one
+// named subject, tutor or room into one cell of the current class timetable's active window.
+// It hands the rule the current timetable and the cell's lines, and leaves what the rule
+// decided where the application keeps it: the result code in m_AutoFill.m_nResult (1 a
+// clash, 2 a tutor who does not teach the subject), the cell item and the cell.
+#include "model/AutoFillRules.h"
+
 #include <QString>
+#include <functional>
+#include <optional>
 
 class CAutoFillLookups;
 
 class CClassSlotFiller {
 public:
+    // One auto-fill rule, its name and group-by bound.
+    using Rule = std::function<AutoFillRules::Result(CAutoFillLookups&, const std::optional<TimetableRef>&,
+                                                     const AutoFillRules::Cell&)>;
+
     CClassSlotFiller() = default;
     // A writer that reads through a run's shared lookups instead of asking afresh.
     explicit CClassSlotFiller(CAutoFillLookups* lookups) : m_pLookups(lookups) {}
@@ -33,5 +37,8 @@ public:
     QString m_strLastError;   // FillSubject's last failure, kept instead of shown
 
 private:
+    // Runs the rule; keepFailure keeps its failure in m_strLastError instead of showing it.
+    bool Fill(const Rule& rule, int row, int column, bool keepFailure);
+
     CAutoFillLookups* m_pLookups = nullptr;   // none: each write reads for itself
 };

@@ -3,6 +3,7 @@
 #include "app/NameCheck.h"
 #include "app/SkedraApp.h"
 #include "data/DbError.h"
+#include "data/DbTransaction.h"
 #include "model/GroupStore.h"
 #include "platform/PlatformServices.h"
 #include "wizards/CustomGroupLayout.h"
@@ -91,6 +92,8 @@ bool CCustomDaysDlg::StoreGroup()
         Say(QStringLiteral("Select the Days to be Included in the Group"), this);
         return false;
     }
+    // The group comes with its days or not at all: a group without them offers no days.
+    CDbTransaction change(CSkedraApp::Get().m_Connection);
     if (!InsertDayGroup())
         return false;
     if (GetNewDayGroupId() == -1) {
@@ -101,6 +104,7 @@ bool CCustomDaysDlg::StoreGroup()
         Say(QStringLiteral("Error while Adding Days to Table"), this);
         return false;
     }
+    change.Commit();
     return true;
 }
 

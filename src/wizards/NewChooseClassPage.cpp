@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "model/MasterStore.h"
 #include "model/OwnerKind.h"
+#include "model/TimetableKind.h"
 #include "model/TimetableStore.h"
 #include "platform/PlatformServices.h"
 #include "wizards/PropertySheet.h"
@@ -179,7 +180,7 @@ bool CNewChooseClassPage::CreateOwner(QString& name)
         m_editNewName->setFocus();
         return false;
     }
-    if (m_strItemType == QLatin1String("Tutor") && !NormalizeName(name, true, true)) {
+    if (TimetableKindFromText(m_strItemType) == TimetableKind::Tutor && !NormalizeName(name, true, true)) {
         Refuse(QStringLiteral("Please Enter a Valid Name"), this);
         m_editNewName->setFocus();
         return false;
@@ -203,9 +204,10 @@ void CNewChooseClassPage::RefillItemBarList()
     CItemBar* bar = CSkedraApp::Get().m_pItemBar;
     if (!bar)
         return;
-    if (m_strItemType == QLatin1String("Class"))
+    const std::optional<TimetableKind> kind = TimetableKindFromText(m_strItemType);
+    if (kind == TimetableKind::Class)
         bar->FillClassList();
-    else if (m_strItemType == QLatin1String("Tutor"))
+    else if (kind == TimetableKind::Tutor)
         bar->FillTutorList();
     else
         bar->FillRoomList();

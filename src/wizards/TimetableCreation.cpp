@@ -1,10 +1,9 @@
 #include "wizards/TimetableCreation.h"
 
 #include "app/SkedraApp.h"
-#include "data/AdoRecordset.h"
 #include "data/DbError.h"
 #include "data/DbTransaction.h"
-#include "data/SqlText.h"
+#include "model/TimetableCreationStore.h"
 #include "platform/PlatformServices.h"
 #include "timetable/CellText.h"
 #include "timetable/ItemBar.h"
@@ -13,7 +12,6 @@
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "wizards/NewTimeTableWizardSheet.h"
-#include "wizards/OwnerKind.h"
 #include "wizards/PeriodDuration.h"
 
 namespace {
@@ -33,20 +31,7 @@ void CopyElement(const ElementStyle& style, QString& font, int& size, QString& c
     colour = ColorText(style.m_crColor);
 }
 
-// Runs a query of every item of a group and reads one column of each row, in the order
-// the database returns them.
-QStringList GroupItems(const char* statement, int groupId, const char* column)
-{
-    QStringList items;
-    CAdoRecordset rs;
-    rs.Open(statement, groupId);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        items << rs.GetString(QLatin1String(column));
-    return items;
-}
-
-constexpr const char* kDayItems = "Select * from QX_TT_DOW_TEMPLATE_ITEM_TB where DOWTemplateID = %d";
-constexpr const char* kHourItems = "Select * from QX_TT_HOUR_TEMPLATE_ITEM_TB where HourTemplateID = %d";
+CTimetableCreationStore Store() { return CTimetableCreationStore(CSkedraApp::Get().m_Connection); }
 
 }  // namespace
 
@@ -128,12 +113,12 @@ TimetableViewSettings CTimetableCreation::BuildViewSettings() const
     ApplyStyleDefaults(m_strStyleName, settings);
     settings.ViewBy = m_strViewBy;
     settings.Name = m_strTimetableName;
-    if (m_strViewBy == QLatin1String("Class"))
-        settings.ClassId = m_nItemId;
-    else if (m_strViewBy == QLatin1String("Room"))
-        settings.RoomId = m_nItemId;
-    else if (m_strViewBy == QLatin1String("Tutor"))
-        settings.TutorId = m_nItemId;
+    if (const std::optional<TimetableKind> kind = Kind()) {
+        int& owner = *kind == TimetableKind::Class ? settings.ClassId
+                     : *kind == TimetableKind::Room ? settings.RoomId
+                                                    : settings.TutorId;
+        owner = m_nItemId;
+    }
     return settings;
 }
 
@@ -148,19 +133,19 @@ TimetableTitles CTimetableCreation::BuildTitles() const
     return titles;
 }
 
-QStringList CTimetableCreation::DayTitles() const { return GroupItems(kDayItems, m_nDayTemplateId, "Name"); }
+std::optional<TimetableKind> CTimetableCreation::Kind() const { return TimetableKindFromText(m_strViewBy); }
 
-QStringList CTimetableCreation::PeriodTitles() const { return GroupItems(kHourItems, m_nHourTemplateId, "HourName"); }
+QStringList CTimetableCreation::DayTitles() const { return Store().DayTitles(m_nDayTemplateId); }
+
+QStringList CTimetableCreation::PeriodTitles() const { return Store().PeriodTitles(m_nHourTemplateId); }
 
 void CTimetableCreation::ApplyStyleDefaults(QString styleName, TimetableViewSettings& settings)
 {
     CSkedraApp& app = CSkedraApp::Get();
     try {
-        CAdoRecordset rs;
-        rs.Open("Select * from QX_TT_STYLE_TB where Name = '%s'", QuoteSqlString(styleName));
-        if (rs.GetRecordCount() > 0) {
-            settings.UnavailableBackground = rs.GetString(QStringLiteral("UnavailableBackground"));
-            settings.UnavailableForeground = rs.GetString(QStringLiteral("UnavailableForeground"));
+        if (const std::optional<UnavailableColours> colours = Store().StyleColours(styleName)) {
+            settings.UnavailableBackground = colours->background;
+            settings.UnavailableForeground = colours->foreground;
         }
     } catch (const CDbError& error) {
         app.ShowDbDescription(error);
@@ -184,6 +169,9 @@ void CTimetableCreation::CreateTimetableView(const TimetableViewSettings& settin
             Say(QStringLiteral("TimeTable Already Exist"));
             return;
         }
+        // A kind without an owner column could never be found again: nothing to store.
+        if (!Kind())
+            return;
         // The timetable comes with its titles or not at all.
         CDbTransaction change;
         InsertTimetableViewRow(settings);
@@ -195,46 +183,43 @@ void CTimetableCreation::CreateTimetableView(const TimetableViewSettings& settin
         InsertDayTitles(m_nNewViewId);
         change.Commit();
     } catch (const TitlesNotStored&) {
-        m_nNewViewId = 0;
+        Forget();
     } catch (const CDbError& error) {
-        m_nNewViewId = 0;
+        Forget();
         CSkedraApp::Get().ShowDbDescription(error);
     } catch (...) {
-        m_nNewViewId = 0;
+        Forget();
         Say(QStringLiteral("Unknown Error"));
     }
 }
 
+void CTimetableCreation::Forget()
+{
+    m_nNewViewId = 0;
+    m_NewTimetable = {};
+}
+
 void CTimetableCreation::InsertTimetableViewRow(const TimetableViewSettings& s)
 {
-    const auto owner = [this](const char* kind) { return m_strViewBy == QLatin1String(kind) ? m_nItemId : 1; };
-    CAdoRecordset rs;
-    rs.Open("Insert into QX_TT_TIMETABLEVIEW_TB (ViewBy, Name, TutorId, RoomId, SubjectId, ClassId, Style, "
-            "FixedRowHeight, FixedColWidth, TitleFont, TitleFontSize, TitleForeground, "
-            "ColHeadFont, ColHeadFontSize, ColHeadForeground, RowHeadFont, RowHeadFontSize, RowHeadForeground, "
-            "PeriodFont, PeriodFontSize, PeriodForeground, UnavailableBackground, UnavailableForeground) "
-            "values ('%s', '%s', %d, %d, 1, %d, '%s', %d, %d, 'Arial', 12, '%s', '%s', %d, '%s', '%s', %d, '%s', "
-            "'%s', %d, '%s', '%s', '%s')",
-            QuoteSqlString(m_strViewBy), QuoteSqlString(m_strTimetableName), owner("Tutor"), owner("Room"),
-            owner("Class"), QuoteSqlString(m_strStyleName), s.FixedRowHeight, s.FixedColWidth,
-            QuoteSqlString(s.TitleForeground), QuoteSqlString(s.ColHeadFont), s.ColHeadFontSize,
-            QuoteSqlString(s.ColHeadForeground), QuoteSqlString(s.RowHeadFont), s.RowHeadFontSize,
-            QuoteSqlString(s.RowHeadForeground), QuoteSqlString(s.PeriodFont), s.PeriodFontSize,
-            QuoteSqlString(s.PeriodForeground), QuoteSqlString(s.UnavailableBackground),
-            QuoteSqlString(s.UnavailableForeground));
+    NewTimetableRow row{*Kind(), m_strTimetableName, m_nItemId, m_strStyleName, s.FixedRowHeight, s.FixedColWidth,
+                        s.TitleForeground, s.ColHeadFont, s.ColHeadFontSize, s.ColHeadForeground, s.RowHeadFont,
+                        s.RowHeadFontSize, s.RowHeadForeground, s.PeriodFont, s.PeriodFontSize, s.PeriodForeground,
+                        s.UnavailableBackground, s.UnavailableForeground};
+    Store().InsertTimetable(row);
 }
 
 void CTimetableCreation::FindTimetableView()
 {
     m_nNewViewId = 0;
-    const OwnerKind* kind = FindOwnerKind(m_strViewBy);
+    m_NewTimetable = {};
+    const std::optional<TimetableKind> kind = Kind();
     if (!kind)
         return;
     try {
-        CAdoRecordset rs;
-        rs.Open("Select * from QX_TT_TIMETABLEVIEW_TB where %s = %d", kind->idColumn, m_nItemId);
-        if (rs.GetRecordCount() > 0)
-            m_nNewViewId = rs.GetInt(QStringLiteral("ID"));
+        if (const std::optional<TimetableRef> found = Store().TimetableOf(*kind, m_nItemId)) {
+            m_NewTimetable = *found;
+            m_nNewViewId = found->id;
+        }
     } catch (const CDbError& error) {
         CSkedraApp::Get().ShowDbMessage(error);
     } catch (...) {
@@ -244,18 +229,13 @@ void CTimetableCreation::FindTimetableView()
 void CTimetableCreation::InsertPeriodTitles(int viewId)
 {
     InsertTitleRows([this] { return PeriodTitles(); }, [viewId](const QString& hourName) {
-        CAdoRecordset rs;
-        rs.Open("Insert into QX_TT_XTITLE_TB (TimeTableViewID, StartTime, Duration) values (%d, '%s', %d)", viewId,
-                QuoteSqlString(hourName), PeriodDurationMinutes(hourName));
+        Store().InsertPeriodTitle(viewId, hourName, PeriodDurationMinutes(hourName));
     });
 }
 
 void CTimetableCreation::InsertDayTitles(int viewId)
 {
-    InsertTitleRows([this] { return DayTitles(); }, [viewId](const QString& day) {
-        CAdoRecordset rs;
-        rs.Open("Insert into QX_TT_YTITLE_TB (TimeTableViewID, DOW) values (%d, '%s')", viewId, QuoteSqlString(day));
-    });
+    InsertTitleRows([this] { return DayTitles(); }, [viewId](const QString& day) { Store().InsertDayTitle(viewId, day); });
 }
 
 void CTimetableCreation::InsertTitleRows(const std::function<QStringList()>& titles,

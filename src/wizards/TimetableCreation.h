@@ -5,11 +5,13 @@
 //
 // The main window calls Run from its New TimeTable command. The steps after the wizard
 // are public so that they can be run, and tested, on their own.
+#include "model/TimetableRef.h"
 #include "timetable/TimetableTitles.h"
 #include "timetable/TimetableViewSettings.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -39,8 +41,14 @@ public:
     int m_nDayTemplateId = 0;
     int m_nHourTemplateId = 0;
     int m_nNewViewId = 0;
+    // The new (or the owner's existing) timetable as its window is to hold it; id 0 for none.
+    TimetableRef m_NewTimetable;
 
 private:
+    // The kind the choices name; none for a text that names no kind.
+    std::optional<TimetableKind> Kind() const;
+    // The creation stored nothing: no new timetable to hold.
+    void Forget();
     QStringList DayTitles() const;
     QStringList PeriodTitles() const;
     void InsertTimetableViewRow(const TimetableViewSettings& settings);

@@ -5,7 +5,7 @@
 
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
-#include "wizards/AutoFillLookups.h"
+#include "model/AutoFillLookups.h"
 
 using namespace timetable_test;
 
@@ -46,7 +46,7 @@ TEST_F(AutoFillLookupsTest, NamesMatchAsTheNameColumnComparesThemWithOneReadPerT
         {SlotDimensions::kSubject, QStringLiteral("MATHS"), maths},
         {SlotDimensions::kSubject, QStringLiteral("Art"), art},
     };
-    CAutoFillLookups lookups;
+    CAutoFillLookups lookups(app->m_Connection);
     const long long before = CAdoRecordset::StatementCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.dimension.table) + ": " + c.name.toStdString());

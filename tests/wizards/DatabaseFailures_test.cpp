@@ -84,22 +84,32 @@ TEST_F(DatabaseFailures, AFailedFillLeavesAnEmptyOwnerList)
     EXPECT_EQ(page.m_comboItem->count(), 0);
 }
 
-TEST_F(DatabaseFailures, CustomDaysKeepsTheGroupRowWhenItsItemsCannotBeWritten)
+TEST_F(DatabaseFailures, CustomDaysStoresTheGroupWithItsDaysOrNothing)
 {
-    db.Exec(QStringLiteral("Drop table QX_TT_DOW_TEMPLATE_ITEM_TB"));
+    db.Exec(QStringLiteral("create trigger fault before insert on QX_TT_DOW_TEMPLATE_ITEM_TB "
+                           "begin select raise(abort, 'disk fault'); end"));
     CCustomDaysDlg dlg;
     dlg.show();
     dlg.m_editTitle->setText(QStringLiteral("Week"));
     dlg.OnAddDay();
-    dlg.accept();
-    ASSERT_EQ(fake.messages.size(), 2);
-    EXPECT_TRUE(fake.Texts().first().contains("no such table"));
-    EXPECT_EQ(fake.LastText(), "Error while Adding Days to Table");
-    EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_TB where Name = 'Week'")), 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        fake.Clear();
+        dlg.accept();
+        ASSERT_EQ(fake.messages.size(), 2);
+        EXPECT_EQ(fake.Texts().first(), "disk fault");
+        EXPECT_EQ(fake.LastText(), "Error while Adding Days to Table");
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_TB where Name = 'Week'")), 0)
+            << "no group is kept without its days, so the same title can be tried again";
+    }
+    db.Exec(QStringLiteral("drop trigger fault"));
     fake.Clear();
     dlg.accept();
-    EXPECT_EQ(fake.LastText(), "Day Group Already Exist... Choose another Title");
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_TB where Name = 'Week'")), 1);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_DOW_TEMPLATE_ITEM_TB where Name = 'WK 1 Sun'")), 1);
 }
 
 TEST_F(DatabaseFailures, PeriodRowsFailingLeaveNoTimetableAndNoDays)

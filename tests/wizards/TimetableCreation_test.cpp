@@ -61,6 +61,8 @@ TEST_F(TimetableCreation, EachKindStoresItsOwnerInItsOwnColumn)
         EXPECT_EQ(Value("RoomID", id).toInt(), c.room < 0 ? owner : 1) << c.kind;
         EXPECT_EQ(Value("ClassID", id).toInt(), c.cls < 0 ? owner : 1) << c.kind;
         EXPECT_EQ(Value("SubjectID", id).toInt(), 1);
+        const TimetableRef expected{id, *TimetableKindFromText(QString::fromLatin1(c.kind)), owner, "O'Brien"};
+        EXPECT_EQ(creation.m_NewTimetable, expected) << "the ref the new window is to hold";
     }
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }

@@ -1,32 +1,23 @@
-#include "wizards/AutoFillLookups.h"
+#include "model/AutoFillLookups.h"
 
-#include "app/SkedraApp.h"
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
 #include "model/SlotClash.h"
-#include "timetable/TimetableLookups.h"
+#include "model/SlotStore.h"
+#include "model/TimetableStore.h"
 
-std::optional<int> CAutoFillLookups::ClassOfCurrentTimetable()
+std::optional<TimetableRef> CAutoFillLookups::Timetable(int timetableId)
 {
-    const int timetableId = CSkedraApp::Get().m_nTimetableId;
-    if (!m_classId || timetableId != m_nTimetableId) {
-        m_nTimetableId = timetableId;
-        m_isClass.reset();
-        CAdoRecordset rs;
-        rs.Open("SELECT * FROM QX_TT_TIMETABLEVIEW_TB WHERE ID = %d", timetableId);
-        m_classId = rs.IsEOF() ? std::nullopt : std::optional<int>(rs.GetInt(QStringLiteral("ClassID")));
+    if (const auto known = m_timetables.find(timetableId); known != m_timetables.end())
+        return known->second;
+    std::optional<TimetableRef> ref;
+    if (const std::optional<StoredTimetable> row = CTimetableStore(m_db).FindById(timetableId)) {
+        if (const std::optional<TimetableKind> kind = TimetableKindFromText(row->m_strViewBy))
+            ref = TimetableRef{row->m_nId, *kind, row->m_nOwnerId, row->m_strName};
+        else
+            ref = TimetableRef{row->m_nId, TimetableKind::Class, 0, row->m_strName};   // fills nothing
     }
-    return *m_classId;
-}
-
-bool CAutoFillLookups::CurrentTimetableIsClass()
-{
-    const int timetableId = CSkedraApp::Get().m_nTimetableId;
-    if (!m_isClass || timetableId != m_nTimetableId) {
-        ClassOfCurrentTimetable();
-        m_isClass = CTimetableLookups::GetTimetableViewBy(timetableId) == QLatin1String("Class");
-    }
-    return *m_isClass;
+    return m_timetables[timetableId] = ref;
 }
 
 int CAutoFillLookups::IdByName(const SlotDimension& dimension, const QString& name)
@@ -38,7 +29,7 @@ int CAutoFillLookups::IdByName(const SlotDimension& dimension, const QString& na
     auto ids = m_ids.find(table);
     if (ids == m_ids.end()) {
         QHash<QString, int> byName;
-        CAdoRecordset rs;
+        CAdoRecordset rs(m_db);
         rs.Open("SELECT ID, Name FROM %s ORDER BY ID", dimension.table);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const QString folded = rs.GetString(QStringLiteral("Name")).toCaseFolded();
@@ -55,7 +46,7 @@ bool CAutoFillLookups::TutorTeachesSubject(int subjectId, int tutorId)
 {
     if (!m_taught) {
         QSet<std::pair<int, int>> taught;
-        CAdoRecordset rs;
+        CAdoRecordset rs(m_db);
         rs.Open("SELECT TutorID, SubjectID FROM QX_TT_SUBJECT_TAUGHT_BY_TUTOR_TB");
         for (; !rs.IsEOF(); rs.MoveNext())
             taught.insert({rs.GetInt(QStringLiteral("TutorID")), rs.GetInt(QStringLiteral("SubjectID"))});
@@ -69,12 +60,10 @@ const CAutoFillLookups::Bookings& CAutoFillLookups::BookingsAt(const SlotTime& t
     if (const auto known = m_bookings.find(time); known != m_bookings.end())
         return known->second;
     const auto& [classId, day, period] = time;
-    // The one clash rule of the placements, so that a free row takes no one here either.
-    CAdoConnection& db = *CAdoRecordset::DefaultConnection();
     const QString owner = QStringLiteral("ClassID");
     Bookings bookings;
-    bookings.tutors = SlotClash::TakenAt(db, SlotDimensions::kTutor.column, day, period, owner, classId);
-    bookings.rooms = SlotClash::TakenAt(db, SlotDimensions::kRoom.column, day, period, owner, classId);
+    bookings.tutors = SlotClash::TakenAt(m_db, SlotDimensions::kTutor.column, day, period, owner, classId);
+    bookings.rooms = SlotClash::TakenAt(m_db, SlotDimensions::kRoom.column, day, period, owner, classId);
     return m_bookings[time] = std::move(bookings);
 }
 
@@ -91,7 +80,7 @@ int CAutoFillLookups::PeriodDuration(int timetableId, const QString& period)
     const auto key = std::pair(timetableId, period);
     if (const auto known = m_durations.find(key); known != m_durations.end())
         return known->second;
-    CAdoRecordset rs;
+    CAdoRecordset rs(m_db);
     rs.Open("SELECT Duration FROM QX_TT_XTITLE_TB WHERE TimeTableViewID = %d AND StartTime = '%s'", timetableId,
             QuoteSqlString(period));
     // Every column comes from a period row; a whole number is all that is needed otherwise.
@@ -103,10 +92,7 @@ bool CAutoFillLookups::ClassSlotExists(int classId, const QString& day, const QS
     const SlotTime time{classId, day, period};
     if (const auto known = m_classSlots.find(time); known != m_classSlots.end())
         return known->second;
-    CAdoRecordset rs;
-    rs.Open("SELECT * FROM QX_TT_SLOT_TB WHERE ClassID = %d AND StartTime = '%s' AND DOW = '%s'", classId,
-            QuoteSqlString(period), QuoteSqlString(day));
-    return m_classSlots[time] = rs.GetRecordCount() > 0;
+    return m_classSlots[time] = SlotStore(m_db).ClassHasRowAt(classId, day, period);
 }
 
 void CAutoFillLookups::ClassSlotInserted(int classId, const QString& day, const QString& period)
