@@ -59,7 +59,12 @@ CellResult TryWrite(SlotStore& store, CTimetableEditor& editor, const TimetableR
                     int specialId)
 {
     try {
-        return {WriteRow(store, editor, ref, OwnRow(ref, cell, specialId)), std::nullopt};
+        // One cell is one change: the owner taken out of a shared lesson and its mark go
+        // in together or not at all.
+        CDbTransaction change(store.Connection());
+        const CellOutcome outcome = WriteRow(store, editor, ref, OwnRow(ref, cell, specialId));
+        change.Commit();
+        return {outcome, std::nullopt};
     } catch (const CDbError& e) {
         return {CellOutcome::Failed, e};
     }
@@ -93,18 +98,30 @@ QList<CellResult> SetLunchColumn(SlotStore& store, CTimetableEditor& editor, con
     return results;
 }
 
-void EraseCells(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref, const QList<SlotTime>& cells)
+QList<CellResult> EraseCells(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref,
+                             const QList<SlotTime>& cells)
 {
     const QString column = OwnerColumn(ref.kind);
+    QList<CellResult> results;
     for (const SlotTime& cell : cells) {
         // A cell without both titles is no time of the timetable; an empty time would take
         // the owner out of its lessons at every time.
-        if (cell.first.isEmpty() || cell.second.isEmpty())
+        if (cell.first.isEmpty() || cell.second.isEmpty()) {
+            results.append({CellOutcome::NoTime, std::nullopt});
             continue;
+        }
         editor.Changed(cell, ref.id);
-        TakeOwnerOutOfLessons(store, ref.kind, ref.ownerId, cell.first, cell.second);
-        store.DeleteOwnerRowAt(column, ref.ownerId, cell.first, cell.second);
+        try {
+            CDbTransaction change(store.Connection());
+            TakeOwnerOutOfLessons(store, ref.kind, ref.ownerId, cell.first, cell.second);
+            store.DeleteOwnerRowAt(column, ref.ownerId, cell.first, cell.second);
+            change.Commit();
+            results.append({CellOutcome::Written, std::nullopt});
+        } catch (const CDbError& e) {
+            results.append({CellOutcome::Failed, e});
+        }
     }
+    return results;
 }
 
 void DeleteTimetable(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref)

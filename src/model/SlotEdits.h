@@ -44,17 +44,19 @@ void TakeOwnerOutOfLessons(SlotStore& store, TimetableKind kind, int ownerId, co
 // The owner's whole row at the row's time: rewritten when there is one, added otherwise.
 // The row carries the owner in its own column. Raises CDbError.
 CellOutcome WriteRow(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref, const SlotRow& row);
-// Marks each cell with the special ID (break, lunch, unavailable, free); a failed cell is
-// reported and the rest still written.
+// Marks each cell with the special ID (break, lunch, unavailable, free), each cell whole or
+// not at all; a failed cell is reported and the rest still written.
 QList<CellResult> MarkCells(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref,
                             const QList<SlotTime>& cells, int specialId);
 // Sets a lunch column over the cells (every day of one period), booked cells left; or
 // removes it, freeing only its lunch cells.
 QList<CellResult> SetLunchColumn(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref,
                                  const QList<SlotTime>& cells, bool remove);
-// Erases the owner's rows at each cell; another timetable's lesson loses only this owner.
-// A cell without a day or period title is left alone.
-void EraseCells(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref, const QList<SlotTime>& cells);
+// Erases the owner's rows at each cell, each cell whole or not at all; another timetable's
+// lesson loses only this owner. A cell without a day or period title is left alone; a
+// failed cell is reported and the rest still erased.
+QList<CellResult> EraseCells(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref,
+                             const QList<SlotTime>& cells);
 // The timetable's bookings, titles and row, whole or not at all; the classes keep their
 // lessons that a deleted tutor or room timetable shared.
 void DeleteTimetable(SlotStore& store, CTimetableEditor& editor, const TimetableRef& ref);

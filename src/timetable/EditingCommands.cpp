@@ -16,6 +16,7 @@
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "timetable/TimetableWrite.h"
+#include "timetable/UnwrittenCells.h"
 
 #include <QStringList>
 
@@ -65,17 +66,6 @@ void ShowMark(CGridCellBase& cell, int specialId)
     }
 }
 
-// A cell whose write failed or was refused is told, and keeps showing what is stored;
-// true when it was written.
-bool TellCell(const SlotEdits::CellResult& result)
-{
-    if (result.outcome == SlotEdits::CellOutcome::Failed && result.error)
-        CSkedraApp::Get().ShowDbDescription(*result.error);
-    else if (result.outcome == SlotEdits::CellOutcome::NoOwner)
-        TimetableMessage::Show(CTimetableEditor::kTimetableGone);
-    return result.outcome == SlotEdits::CellOutcome::Written;
-}
-
 // The selected cells of the active window, with their times.
 struct ChosenCells {
     QList<GridCellPos> positions;
@@ -104,13 +94,15 @@ void MarkCells(const CTimetableWrite& write, int specialId)
     SlotStore store(CTimetableRefresh::Connection());
     const QList<SlotEdits::CellResult> results
         = SlotEdits::MarkCells(store, CTimetableRefresh::Editor(), write.Ref(), chosen.times, specialId);
+    CUnwrittenCells unwritten(QStringLiteral("These cells were not changed: "));
     for (qsizetype i = 0; i < results.size(); ++i) {
-        if (!TellCell(results[i]))
+        if (!unwritten.Take(results[i], chosen.times[i]))
             continue;
         if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(chosen.positions[i].row, chosen.positions[i].col))
             ShowMark(*cell, specialId);
     }
     CTimetableWindows::RedrawActiveGrid();
+    unwritten.Tell();
 }
 
 // The mark commands and Clear... first need a chosen cell.
@@ -150,10 +142,11 @@ QStringList SetLunchColumn(const CTimetableWrite& write, CTimetableGrid& grid, i
     const QList<SlotEdits::CellResult> results
         = SlotEdits::SetLunchColumn(store, CTimetableRefresh::Editor(), write.Ref(), cells, remove);
     QStringList kept;
+    CUnwrittenCells unwritten(QStringLiteral("These cells were not changed: "));
     for (qsizetype i = 0; i < results.size(); ++i) {
         if (results[i].outcome == SlotEdits::CellOutcome::Kept)
             kept.append(cells[i].first);
-        if (!TellCell(results[i]))
+        if (!unwritten.Take(results[i], cells[i]))
             continue;
         if (CGridCellBase* cell = grid.GetCell(static_cast<int>(i) + 2, column)) {
             cell->SetText(QString());
@@ -161,6 +154,7 @@ QStringList SetLunchColumn(const CTimetableWrite& write, CTimetableGrid& grid, i
         }
     }
     CTimetableWindows::RedrawActiveGrid();
+    unwritten.Tell();
     return kept;
 }
 

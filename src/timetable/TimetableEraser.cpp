@@ -13,6 +13,7 @@
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 #include "timetable/TimetableWrite.h"
+#include "timetable/UnwrittenCells.h"
 
 #include <QMdiSubWindow>
 
@@ -81,14 +82,21 @@ bool CTimetableEraser::EraseSelectedCells()
         }
     }
     SlotStore store(CTimetableRefresh::Connection());
-    SlotEdits::EraseCells(store, CTimetableRefresh::Editor(), RefOf(owner, write.TimetableId()), cells);
-    for (const GridCellPos& position : positions) {
-        if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(position.row, position.col)) {
+    const QList<SlotEdits::CellResult> results
+        = SlotEdits::EraseCells(store, CTimetableRefresh::Editor(), RefOf(owner, write.TimetableId()), cells);
+    // Only the cells whose rows went are shown empty; the others keep what is stored.
+    CUnwrittenCells unwritten(QStringLiteral("These cells were not cleared: "));
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        const bool erased = unwritten.Take(results[i], cells[i]);
+        if (!erased && results[i].outcome != SlotEdits::CellOutcome::NoTime)
+            continue;
+        if (CGridCellBase* cell = CTimetableWindows::GetActiveCell(positions[i].row, positions[i].col)) {
             cell->SetText(QString());
             cell->SetBackColor(CellText::kDefaultColour);
         }
     }
     CTimetableWindows::RedrawActiveGrid();
+    unwritten.Tell();
     return true;
 }
 

@@ -490,6 +490,46 @@ TEST_F(EditingCommandsTest, AFailedWriteIsToldAndTheWindowKeepsShowingWhatIsStor
     }
 }
 
+TEST_F(EditingCommandsTest, ACommandOverManyCellsKeepsTheCellsItDidAndNamesTheOneThatFailed)
+{
+    struct Case {
+        const char* name;
+        const char* trigger;   // refused for the 10:00 row only
+        void (*command)();
+        const char* told;
+    };
+    const Case cases[] = {
+        {"clear", "BEFORE DELETE ON QX_TT_SLOT_TB WHEN OLD.StartTime = '10:00'", &CEditingCommands::OnEditClear,
+         "These cells were not cleared: Monday 10:00"},
+        {"break", "BEFORE UPDATE ON QX_TT_SLOT_TB WHEN OLD.StartTime = '10:00'", &CEditingCommands::OnBreakPeriods,
+         "These cells were not changed: Monday 10:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSkedraView* view = OpenClass1A();
+        ASSERT_NE(view, nullptr);
+        Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        Book(Row(0), Col(1), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+        const QString kept = ClassSlot(1, 0);
+        db.Exec(QStringLiteral("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                    .arg(QLatin1String(c.trigger)));
+        fake.Clear();
+        Select(view, Row(0), Col(0), Row(0), Col(1));
+        AnswerYes();
+        c.command();
+        db.Exec(QStringLiteral("DROP TRIGGER fail"));
+        // One box for the whole command: the engine's words and the cell left as it was.
+        ASSERT_EQ(fake.messages.size(), 1) << fake.Texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(fake.LastText().contains(QStringLiteral("refused by the test"))) << fake.LastText().toStdString();
+        EXPECT_TRUE(fake.LastText().endsWith(QLatin1String(c.told))) << fake.LastText().toStdString();
+        EXPECT_NE(ClassSlot(0, 0), QStringLiteral("1,%1,1,1,45,5").arg(class1A));
+        EXPECT_EQ(ClassSlot(1, 0), kept);
+        EXPECT_EQ(view->Grid()->GetItemText(Row(0), Col(1)), QStringLiteral("Smith\nMaths\nR1"));
+        CloseAll();
+        db.Exec(QStringLiteral("DELETE FROM QX_TT_SLOT_TB"));
+    }
+}
+
 TEST_F(EditingCommandsTest, TheFrameReachesEveryCommandByItsId)
 {
     CSkedraView* view = OpenClass1A();
