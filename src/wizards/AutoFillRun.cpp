@@ -1,5 +1,6 @@
 #include "wizards/AutoFillRun.h"
 
+#include "app/DatabaseFileWaitCursor.h"
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCellBase.h"
 #include "controls/grid/GridSizingBatch.h"
@@ -13,12 +14,6 @@
 #include "wizards/ClassSlotFiller.h"
 
 namespace {
-
-CTimetableGrid* ActiveGrid()
-{
-    CSkedraView* view = CSkedraApp::Get().m_pActiveView;
-    return view ? view->Grid() : nullptr;
-}
 
 // A cell that holds no booking and no mark: no text and the default background.
 bool IsFreeCell(const CTimetableGrid& grid, int row, int column)
@@ -66,14 +61,23 @@ void CAutoFillRun::OnAutoFill(QWidget* parent)
 
 void CAutoFillRun::RunAutoFill()
 {
-    const AutoFillSettings& settings = CSkedraApp::Get().m_AutoFill;
+    // The window edge: the active window is read once, and the whole run fills its timetable.
+    CSkedraApp& app = CSkedraApp::Get();
+    RunAutoFill(app.m_pActiveView, app.m_AutoFill);
+}
+
+void CAutoFillRun::RunAutoFill(CSkedraView* target, const AutoFillSettings& settings)
+{
+    // A run reads and writes once per cell and candidate: long enough to show it.
+    const CDatabaseFileWaitCursor wait;
     const int groupBy = settings.m_nGroupBy;
     // One set of lookups for the whole run: each name, each tutor's subjects and each
     // time's bookings are read once rather than once per cell and candidate.
     CAutoFillLookups lookups(CSkedraApp::Get().m_Connection);
     m_pRunLookups = &lookups;
+    m_pTarget = target;
     // The grid is sized once, when the run's writes are done, not after each of them.
-    CGridSizingBatch sizing(ActiveGrid());
+    CGridSizingBatch sizing(target ? target->Grid() : nullptr);
     if (groupBy == kGroupByRoom) {
         AutoFillSubjects(settings);
         AutoFillRooms(settings);
@@ -84,12 +88,15 @@ void CAutoFillRun::RunAutoFill()
         AutoFillRooms(settings);
     }
     m_pRunLookups = nullptr;
+    m_pTarget = nullptr;
     TellOtherWindows();
 }
 
+CSkedraView* CAutoFillRun::Target() const { return m_pTarget ? m_pTarget.data() : CSkedraApp::Get().m_pActiveView.data(); }
+
 CClassSlotFiller CAutoFillRun::Writer(CAutoFillLookups& passLookups) const
 {
-    return CClassSlotFiller(m_pRunLookups ? m_pRunLookups : &passLookups);
+    return CClassSlotFiller(m_pRunLookups ? m_pRunLookups : &passLookups, Target());
 }
 
 void CAutoFillRun::TellOtherWindows() const
@@ -104,7 +111,8 @@ bool CAutoFillRun::AutoFillSubjects(const AutoFillSettings& settings)
     return Pass([&] {
         CAutoFillLookups passLookups(CSkedraApp::Get().m_Connection);
         m_arrFilledCells.clear();
-        CTimetableGrid* grid = ActiveGrid();
+        CSkedraView* target = Target();
+        CTimetableGrid* grid = target ? target->Grid() : nullptr;
         if (!grid)
             return false;
         if (settings.m_nFillMode != kFillFree && settings.m_nFillMode != kFillOverwrite)

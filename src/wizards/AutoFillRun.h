@@ -12,9 +12,11 @@
 #include "model/AutoFillRules.h"
 
 #include <QList>
+#include <QPointer>
 
 class CAutoFillLookups;
 class CClassSlotFiller;
+class CSkedraView;
 class QWidget;
 
 class CAutoFillRun {
@@ -31,6 +33,8 @@ public:
     // The passes in the order of the application's group-by (rooms first for Room; tutors
     // first for Tutor and for 2; nothing for any other value).
     void RunAutoFill();
+    // The run on the given window's timetable (the edge chose it), under the wait cursor.
+    void RunAutoFill(CSkedraView* target, const AutoFillSettings& settings);
 
     // True when the pass ran to its end; false after a failure ("Unknown Error" shown).
     bool AutoFillSubjects(const AutoFillSettings& settings);
@@ -49,5 +53,9 @@ private:
     // are told here.
     void TellOtherWindows() const;
 
+    // The window the passes fill: the run's target, or the active one when a pass runs alone.
+    CSkedraView* Target() const;
+
     CAutoFillLookups* m_pRunLookups = nullptr;
+    QPointer<CSkedraView> m_pTarget;
 };

@@ -18,10 +18,17 @@ namespace {
 CSkedraApp& App() { return CSkedraApp::Get(); }
 
 // A cell is written only into an editable class timetable window.
-bool ClassWindowActive()
+bool IsClassWindow(const CSkedraView* view)
 {
-    const CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
     return view && !view->m_bReportMode && TimetableKindFromText(view->GetViewSettings().ViewBy) == TimetableKind::Class;
+}
+
+// The timetable the window holds, as it is stored now; none when it is gone.
+std::optional<TimetableRef> StoredTimetable(CAutoFillLookups& lookups, const CSkedraView* view)
+{
+    if (!view || !view->HoldsTimetable())
+        return std::nullopt;
+    return lookups.Timetable(view->Timetable().id);
 }
 
 AutoFillRules::Cell ReadCell(int row, int column)
@@ -43,10 +50,11 @@ void ShowInCell(int row, int column)
 // Runs a rule on the current timetable as the active window shows it, and leaves what it
 // decided in the application state: the result code, the cell item and the cell. A refusal
 // or failure comes back as its text; nothing already written is undone.
-bool Apply(CAutoFillLookups& lookups, const CClassSlotFiller::Rule& rule, int row, int column, QString& message)
+bool Apply(CAutoFillLookups& lookups, const CSkedraView* target, const CClassSlotFiller::Rule& rule, int row,
+           int column, QString& message)
 {
-    const std::optional<TimetableRef> timetable = lookups.Timetable(App().m_nTimetableId);
-    if (timetable && !ClassWindowActive())
+    const std::optional<TimetableRef> timetable = StoredTimetable(lookups, target);
+    if (timetable && !IsClassWindow(target))
         return false;
     const AutoFillRules::Cell cell = ReadCell(row, column);
     const AutoFillRules::Result result = rule(lookups, timetable, cell);
@@ -76,7 +84,8 @@ bool CClassSlotFiller::Fill(const Rule& rule, int row, int column, bool keepFail
         std::optional<CAutoFillLookups> own;
         if (!m_pLookups)
             own.emplace(App().m_Connection);
-        written = Apply(m_pLookups ? *m_pLookups : *own, rule, row, column, message);
+        const CSkedraView* target = m_pTarget ? m_pTarget : CTimetableWindows::GetActiveTimetableView();
+        written = Apply(m_pLookups ? *m_pLookups : *own, target, rule, row, column, message);
     } catch (const CDbError& error) {
         message = error.Description();
     } catch (...) {

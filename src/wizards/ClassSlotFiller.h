@@ -11,6 +11,7 @@
 #include <optional>
 
 class CAutoFillLookups;
+class CSkedraView;
 
 class CClassSlotFiller {
 public:
@@ -19,8 +20,10 @@ public:
                                                      const AutoFillRules::Cell&)>;
 
     CClassSlotFiller() = default;
-    // A writer that reads through a run's shared lookups instead of asking afresh.
-    explicit CClassSlotFiller(CAutoFillLookups* lookups) : m_pLookups(lookups) {}
+    // A writer that reads through a run's shared lookups instead of asking afresh, and writes
+    // the timetable of the given window (the run's, chosen once at its edge).
+    explicit CClassSlotFiller(CAutoFillLookups* lookups, const CSkedraView* target = nullptr)
+        : m_pLookups(lookups), m_pTarget(target) {}
     CClassSlotFiller(const CClassSlotFiller&) = default;
     CClassSlotFiller& operator=(const CClassSlotFiller&) = default;
     virtual ~CClassSlotFiller() = default;
@@ -41,4 +44,5 @@ private:
     bool Fill(const Rule& rule, int row, int column, bool keepFailure);
 
     CAutoFillLookups* m_pLookups = nullptr;   // none: each write reads for itself
+    const CSkedraView* m_pTarget = nullptr;    // none: the active window's
 };

@@ -1,6 +1,7 @@
 #include "wizards/NewFinishPage.h"
 
 #include "wizards/PropertySheet.h"
+#include "wizards/TimetableCreation.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,3 +18,6 @@ bool CNewFinishPage::OnSetActive()
     SetHeading(m_lblHeading, QStringLiteral("Click Finish to create new timetable"));
     return CNewWizardPage::OnSetActive();
 }
+
+// An empty day or hour group is refused here, so the user can choose again.
+bool CNewFinishPage::OnWizardFinish() { return CTimetableCreation::ChoicesHaveGroupItems(); }

@@ -9,6 +9,7 @@ class CNewFinishPage : public CNewWizardPage {
 public:
     explicit CNewFinishPage(QWidget* parent = nullptr);
     bool OnSetActive() override;
+    bool OnWizardFinish() override;
 
     CTextLabel* m_lblHeading;   // 1196
 };

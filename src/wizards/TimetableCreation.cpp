@@ -63,11 +63,13 @@ void CTimetableCreation::OnNewTimeTable(QWidget* parent)
 void CTimetableCreation::CreateFromChoices()
 {
     CSkedraApp& app = CSkedraApp::Get();
+    CopyChoices();
+    if (!GroupsHaveItems())
+        return;
     CSkedraView* view = CTimetableWindows::CreateTimetableWindow();
     // Until the rows exist the current timetable names none, so the new window's header
     // takes the application's element styles, which are what the rows will store.
     app.m_nTimetableId = 0;
-    CopyChoices();
     const TimetableViewSettings settings = BuildViewSettings();
     if (view)
         view->SetViewSettings(settings);
@@ -80,13 +82,46 @@ void CTimetableCreation::CreateFromChoices()
         CTimetableWindows::OpenTimetableWindow(titles);
     }
     CreateTimetableView(settings);
+    if (view && m_nNewViewId == 0) {
+        // Nothing was stored: no window may stand for the timetable.
+        CTimetableWindows::CloseWindowsTitled(CellText::WindowTitle(m_strViewBy, m_strTimetableName), nullptr);
+        view = nullptr;
+    }
     app.m_nTimetableId = m_nNewViewId;
+    if (view && m_NewTimetable.id != 0)
+        view->SetTimetable(m_NewTimetable);
     // A tutor or room may be booked already from other timetables: the new window shows
     // those bookings as an opened one does.
     if (view)
         CTimetableRefresh::ShowStoredCells(*view);
     if (app.m_Settings.m_Preferences.m_bLoadTimetableList == 1)
         RefreshTimetableIcons();
+}
+
+bool CTimetableCreation::ChoicesHaveGroupItems()
+{
+    CTimetableCreation creation;
+    creation.CopyChoices();
+    try {
+        return creation.GroupsHaveItems();
+    } catch (const CDbError& error) {
+        CSkedraApp::Get().ShowDbDescription(error);
+        return false;
+    }
+}
+
+bool CTimetableCreation::GroupsHaveItems() const
+{
+    // A group made elsewhere may be empty: its timetable would have no rows or no columns.
+    if (DayTitles().isEmpty()) {
+        Say(QStringLiteral("The chosen day group has no days: choose another group or make one with Custom"));
+        return false;
+    }
+    if (PeriodTitles().isEmpty()) {
+        Say(QStringLiteral("The chosen hour group has no periods: choose another group or make one with Custom"));
+        return false;
+    }
+    return true;
 }
 
 void CTimetableCreation::RefreshTimetableIcons()

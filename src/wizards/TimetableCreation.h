@@ -24,6 +24,9 @@ public:
     // Everything after Finish: window, settings, titles, rows, current timetable, icon list.
     void CreateFromChoices();
 
+    // False, once told, when the chosen day or hour group has no items: nothing may be made of it.
+    static bool ChoicesHaveGroupItems();
+    bool GroupsHaveItems() const;
     // Copies the application's wizard choices into the members below.
     void CopyChoices();
     TimetableViewSettings BuildViewSettings() const;

@@ -7,6 +7,10 @@
 #include "timetable/TimetableGrid.h"
 #include "wizards/AutoFillRun.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <optional>
+
 using namespace timetable_test;
 
 namespace {
@@ -307,6 +311,49 @@ TEST_F(AutoFillRunTest, PassesWithoutAnOpenWindowWriteNothing)
     run.RunAutoFill();
     EXPECT_EQ(SlotCount(), 0);
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+// The run fills the timetable of the window its edge chose, never the one the current id names.
+TEST_F(AutoFillRunTest, ARunFillsItsWindowsTimetableWhateverTheCurrentIdNames)
+{
+    const int other = AddTimetable(QStringLiteral("Class"), QStringLiteral("1B"), class1B);
+    const auto countOf = [this](int classId) {
+        return db.Scalar(QStringLiteral("Select Count(*) from QX_TT_SLOT_TB where ClassID = %1").arg(classId)).toInt();
+    };
+    for (const bool explicitTarget : {false, true}) {
+        SCOPED_TRACE(explicitTarget ? "target given" : "active window");
+        db.Exec(QStringLiteral("delete from QX_TT_SLOT_TB"));
+        CSkedraView* target = OpenClass();
+        ASSERT_NE(target, nullptr);
+        app->m_nTimetableId = other;
+        Choose(CAutoFillRun::kFillFree, {"Maths", "Art"});
+        CAutoFillRun fresh;
+        if (explicitTarget)
+            fresh.RunAutoFill(target, Settings());
+        else
+            fresh.RunAutoFill();
+        EXPECT_EQ(countOf(class1A), 2);
+        EXPECT_EQ(countOf(class1B), 0) << "the timetable the current id names is left alone";
+        EXPECT_FALSE(ClassSlot(0, 0).isEmpty());
+        CloseAll();
+    }
+}
+
+TEST_F(AutoFillRunTest, TheRunShowsTheWaitCursorUntilItEnds)
+{
+    ASSERT_NE(OpenClass(), nullptr);
+    db.Exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON QX_TT_SLOT_TB BEGIN "
+                           "SELECT RAISE(ABORT, 'refused by the test'); END"));
+    std::optional<Qt::CursorShape> duringRun;
+    fake.onMessage = [&duringRun](const Platform::MessageRequest&) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        duringRun = cursor ? cursor->shape() : Qt::ArrowCursor;
+    };
+    Choose(CAutoFillRun::kFillFree, {"Maths"});
+    run.RunAutoFill();
+    fake.onMessage = nullptr;
+    EXPECT_EQ(duringRun, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

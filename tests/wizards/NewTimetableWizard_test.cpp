@@ -419,6 +419,36 @@ TEST_F(NewTimetableWizard, FinishEndsTheWizardWithTheFinishResult)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 0) << "the wizard itself creates no timetable";
 }
 
+// A group made elsewhere may hold no items: Finish refuses it and the wizard stays open.
+TEST_F(NewTimetableWizard, FinishRefusesAnEmptyDayOrHourGroup)
+{
+    struct Case { bool daysEmpty; const char* message; };
+    const Case cases[] = {
+        {true, "The chosen day group has no days: choose another group or make one with Custom"},
+        {false, "The chosen hour group has no periods: choose another group or make one with Custom"},
+    };
+    AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        db.Exec(QStringLiteral("delete from QX_TT_DOW_TEMPLATE_TB"));
+        db.Exec(QStringLiteral("delete from QX_TT_HOUR_TEMPLATE_TB"));
+        AddDayGroup(QStringLiteral("Week"), c.daysEmpty ? QStringList{} : QStringList{"Mon"});
+        AddHourGroup(QStringLiteral("Day"), c.daysEmpty ? QStringList{" 9:00:AM - 10:00:AM"} : QStringList{});
+        fake.Clear();
+        ToOwnerPage(QStringLiteral("Class"));
+        UserPicks(sheet->OwnerPage()->m_comboItem, QStringLiteral("Form 1"));
+        Next();
+        Next();
+        Next();
+        ASSERT_EQ(sheet->windowTitle(), "Finish");
+        sheet->PressButton(CPropertySheet::Button::Finish);
+        EXPECT_NE(sheet->Result(), CPropertySheet::kIdWizFinish);
+        EXPECT_EQ(sheet->windowTitle(), "Finish") << "the wizard stays for another choice";
+        EXPECT_EQ(fake.LastText(), c.message);
+        EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 0);
+    }
+}
+
 TEST_F(NewTimetableWizard, ACustomGroupIsListedInItsSortedPlaceAndSelected)
 {
     AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));

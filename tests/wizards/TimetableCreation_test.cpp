@@ -63,6 +63,10 @@ TEST_F(TimetableCreation, EachKindStoresItsOwnerInItsOwnColumn)
         EXPECT_EQ(Value("SubjectID", id).toInt(), 1);
         const TimetableRef expected{id, *TimetableKindFromText(QString::fromLatin1(c.kind)), owner, "O'Brien"};
         EXPECT_EQ(creation.m_NewTimetable, expected) << "the ref the new window is to hold";
+        const CSkedraView* view = CTimetableWindows::GetActiveTimetableView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->HoldsTimetable());
+        EXPECT_EQ(view->Timetable(), expected) << "the new window holds its timetable's ref";
     }
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
 }
@@ -141,6 +145,7 @@ TEST_F(TimetableCreation, AFailingInsertStoresNoTimetableAndNoTitles)
         for (const char* stored : {"QX_TT_TIMETABLEVIEW_TB", "QX_TT_XTITLE_TB", "QX_TT_YTITLE_TB"})
             EXPECT_EQ(db.Count(QLatin1String(stored)), 0) << stored;
         EXPECT_EQ(fake.messages.size(), 1) << "the failure is told once";
+        EXPECT_TRUE(CTimetableWindows::OpenViews().isEmpty()) << "no window stays over the timetable not stored";
     }
 }
 
@@ -197,16 +202,33 @@ TEST_F(TimetableCreation, ANewTutorsOrRoomsWindowShowsTheBookingsAlreadyStored)
     }
 }
 
-TEST_F(TimetableCreation, EmptyGroupsGiveATimetableWithoutRowsOrColumns)
+// A group made elsewhere may hold no items: it is refused before a window or a row is made.
+TEST_F(TimetableCreation, AnEmptyDayOrHourGroupIsRefusedBeforeAnythingIsMade)
 {
-    dayGroup = AddDayGroup(QStringLiteral("None"), {});
-    hourGroup = AddHourGroup(QStringLiteral("None"), {});
-    Choose("Class", AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1")), QStringLiteral("Form 1"));
-    CTimetableCreation creation;
-    creation.CreateFromChoices();
-    EXPECT_GT(creation.m_nNewViewId, 0);
-    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")) + db.Count(QStringLiteral("QX_TT_YTITLE_TB")), 0);
-    EXPECT_TRUE(fake.messages.isEmpty());
+    struct Case { bool daysEmpty; const char* message; };
+    const Case cases[] = {
+        {true, "The chosen day group has no days: choose another group or make one with Custom"},
+        {false, "The chosen hour group has no periods: choose another group or make one with Custom"},
+    };
+    const int owner = AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
+    const int filledDays = dayGroup, filledHours = hourGroup;
+    const int emptyDays = AddDayGroup(QStringLiteral("None"), {});
+    const int emptyHours = AddHourGroup(QStringLiteral("None"), {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        fake.Clear();
+        dayGroup = c.daysEmpty ? emptyDays : filledDays;
+        hourGroup = c.daysEmpty ? filledHours : emptyHours;
+        Choose("Class", owner, QStringLiteral("Form 1"));
+        CTimetableCreation creation;
+        creation.CreateFromChoices();
+        EXPECT_EQ(creation.m_nNewViewId, 0);
+        EXPECT_EQ(fake.LastText(), c.message);
+        EXPECT_EQ(fake.messages.size(), 1);
+        for (const char* stored : {"QX_TT_TIMETABLEVIEW_TB", "QX_TT_XTITLE_TB", "QX_TT_YTITLE_TB"})
+            EXPECT_EQ(db.Count(QLatin1String(stored)), 0) << stored;
+        EXPECT_TRUE(CTimetableWindows::OpenViews().isEmpty()) << "no window for a timetable never made";
+    }
 }
 
 TEST_F(TimetableCreation, AnOwnerWithATimetableGetsNoSecondOne)
