@@ -82,12 +82,14 @@ void CTimetableCreation::CreateFromChoices()
         CTimetableWindows::OpenTimetableWindow(titles);
     }
     CreateTimetableView(settings);
-    if (view && m_nNewViewId == 0) {
-        // Nothing was stored: no window may stand for the timetable.
+    const bool made = m_nNewViewId != 0 && !m_bAlreadyExisted;
+    if (view && !made) {
+        // Nothing was stored, or the owner's timetable was there already with rows and
+        // bookings of its own: the new, empty window may stand for neither.
         CTimetableWindows::CloseWindowsTitled(CellText::WindowTitle(m_strViewBy, m_strTimetableName), nullptr);
         view = nullptr;
     }
-    app.m_nTimetableId = m_nNewViewId;
+    app.m_nTimetableId = made ? m_nNewViewId : 0;
     if (view && m_NewTimetable.id != 0)
         view->SetTimetable(m_NewTimetable);
     // A tutor or room may be booked already from other timetables: the new window shows
@@ -198,10 +200,12 @@ void CTimetableCreation::ApplyStyleDefaults(QString styleName, TimetableViewSett
 
 void CTimetableCreation::CreateTimetableView(const TimetableViewSettings& settings)
 {
+    m_bAlreadyExisted = false;
     try {
         FindTimetableView();
         if (m_nNewViewId != 0) {
             Say(QStringLiteral("TimeTable Already Exist"));
+            m_bAlreadyExisted = true;
             return;
         }
         // A kind without an owner column could never be found again: nothing to store.

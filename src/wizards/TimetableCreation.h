@@ -44,6 +44,8 @@ public:
     int m_nDayTemplateId = 0;
     int m_nHourTemplateId = 0;
     int m_nNewViewId = 0;
+    // The owner had a timetable already when the creation ran: nothing new was made.
+    bool m_bAlreadyExisted = false;
     // The new (or the owner's existing) timetable as its window is to hold it; id 0 for none.
     TimetableRef m_NewTimetable;
 

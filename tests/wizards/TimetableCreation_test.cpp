@@ -247,6 +247,24 @@ TEST_F(TimetableCreation, AnOwnerWithATimetableGetsNoSecondOne)
     EXPECT_EQ(db.Count(QStringLiteral("QX_TT_XTITLE_TB")), rows);
 }
 
+TEST_F(TimetableCreation, ASecondCreationForTheSameOwnerLeavesNoEmptyWindowOverTheStoredOne)
+{
+    ShowClientArea();
+    const int owner = AddOwner("QX_TT_CLASS_TB", QStringLiteral("Form 1"));
+    Choose("Class", owner, QStringLiteral("Form 1"));
+    CTimetableCreation first;
+    first.CreateFromChoices();
+    ASSERT_NE(first.m_nNewViewId, 0);
+    CTimetableWindows::CloseAllTimetableWindows();
+    QCoreApplication::processEvents();
+    CTimetableCreation second;
+    second.CreateFromChoices();
+    EXPECT_EQ(fake.LastText(), "TimeTable Already Exist");
+    EXPECT_TRUE(CTimetableWindows::OpenViews().isEmpty());
+    EXPECT_EQ(app->m_nTimetableId, 0);
+    EXPECT_EQ(db.Count(QStringLiteral("QX_TT_TIMETABLEVIEW_TB")), 1);
+}
+
 TEST_F(TimetableCreation, IconListIsRefreshedOnlyWhenThePreferenceAsks)
 {
     for (int load : {0, 1}) {
