@@ -1,16 +1,22 @@
 // Every open timetable window shows what is stored: a booking is one slot row seen from its
 // class's, its tutor's and its room's windows, and each write brings all of them up to date.
 #include "BookingWorld.h"
+#include "ItemBarDriver_test.h"
 
 #include "controls/grid/GridCellBase.h"
 #include "timetable/EditingCommands.h"
+#include "timetable/FindReplace.h"
 #include "timetable/Placement.h"
 #include "timetable/SlotWriter.h"
 #include "timetable/TimetableRefresh.h"
 #include "timetable/TimetableWindows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
+
+#include <functional>
+#include <vector>
 
 using namespace timetable_test;
 
@@ -44,6 +50,16 @@ protected:
                     .arg(specialId));
         CTimetableRefresh::SlotsChangedAt(QStringLiteral("Monday"), QStringLiteral("09:00"));
         QCoreApplication::processEvents();
+    }
+
+    // Closes the three windows and opens them afresh, in the order they were first opened.
+    void ReopenAll()
+    {
+        CloseAll();
+        roomWindow = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
+        tutorWindow = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
+        classWindow = OpenClass1A();
+        ASSERT_TRUE(roomWindow && tutorWindow && classWindow);
     }
 
     CSkedraView* roomWindow = nullptr;
@@ -155,16 +171,77 @@ TEST_F(TimetableRefreshTest, ACellRedrawnInAnOpenWindowIsWhatAFreshOpenOfItsTime
         const CellLook redrawn[] = {LookOf(classWindow, Row(0), Col(0)), LookOf(tutorWindow, Row(0), Col(0)),
                                     LookOf(roomWindow, Row(0), Col(0))};
 
-        CloseAll();
-        classWindow = OpenClass1A();
-        tutorWindow = Open(QStringLiteral("Tutor"), QStringLiteral("Smith"), smith);
-        roomWindow = Open(QStringLiteral("Room"), QStringLiteral("R1"), roomR1);
-        ASSERT_TRUE(classWindow && tutorWindow && roomWindow) << c.name;
+        ReopenAll();
         ExpectSameLook(redrawn[0], LookOf(classWindow, Row(0), Col(0)), std::string(c.name) + ": class");
         ExpectSameLook(redrawn[1], LookOf(tutorWindow, Row(0), Col(0)), std::string(c.name) + ": tutor");
         ExpectSameLook(redrawn[2], LookOf(roomWindow, Row(0), Col(0)), std::string(c.name) + ": room");
     }
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.LastText().toStdString();
+}
+
+using GridLook = std::vector<CellLook>;
+
+GridLook LooksOf(CSkedraView* view)
+{
+    GridLook looks;
+    const CTimetableGrid* grid = view->Grid();
+    for (int row = 2; row < grid->GetRowCount(); ++row)
+        for (int column = 1; column < grid->GetColumnCount(); ++column)
+            looks.push_back(LookOf(view, row, column));
+    return looks;
+}
+
+void ExpectSameLooks(const GridLook& redrawn, const GridLook& opened, const std::string& where)
+{
+    ASSERT_EQ(redrawn.size(), opened.size()) << where;
+    for (size_t i = 0; i < redrawn.size(); ++i)
+        ExpectSameLook(redrawn[i], opened[i], where + " cell " + std::to_string(i));
+}
+
+TEST_F(TimetableRefreshTest, APasteAClearAndAReplaceInTheClassWindowShowInTheOthersAsOpened)
+{
+    area->activateWindow();
+    QApplication::setActiveWindow(area.get());
+    Activate(classWindow);
+    Book(Row(0), Col(0), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    Book(Row(0), Col(1), QStringLiteral("Smith"), QStringLiteral("Maths"), QStringLiteral("R1"));
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"paste",
+         [this] {
+             Select(classWindow, Row(0), Col(0), Row(0), Col(0));
+             itembar_test::Key(classWindow->Grid(), Qt::Key_C, {}, Qt::ControlModifier);
+             Select(classWindow, Row(1), Col(2), Row(1), Col(2));
+             itembar_test::Key(classWindow->Grid(), Qt::Key_V, {}, Qt::ControlModifier);
+         }},
+        {"clear",
+         [this] {
+             Select(classWindow, Row(0), Col(1), Row(0), Col(1));
+             CEditingCommands::OnEditClear();
+         }},
+        {"replace",
+         [this] { CFindReplace(*classWindow).Replace(QStringLiteral("Room"), QStringLiteral("R1"), QStringLiteral("R2")); }},
+    };
+    // Class 1A's rows at the cells the commands write.
+    const auto TouchedRows = [this] {
+        return (SlotAt("ClassID", class1A, kPeriods[0], kDays[0]) + SlotAt("ClassID", class1A, kPeriods[1], kDays[0])
+                + SlotAt("ClassID", class1A, kPeriods[2], kDays[1]))
+            .toStdString();
+    };
+    for (const Case& c : cases) {
+        Activate(classWindow);
+        const std::string before = TouchedRows();
+        c.command();
+        ASSERT_NE(TouchedRows(), before) << c.name << " wrote nothing";
+        const GridLook tutor = LooksOf(tutorWindow);
+        const GridLook room = LooksOf(roomWindow);
+        ReopenAll();
+        ExpectSameLooks(tutor, LooksOf(tutorWindow), std::string(c.name) + ": tutor");
+        ExpectSameLooks(room, LooksOf(roomWindow), std::string(c.name) + ": room");
+    }
 }
 
 TEST_F(TimetableRefreshTest, AWriterOutsideTheEditingCommandsIsFollowedOnTheNextTurnOfTheEventLoop)
