@@ -52,6 +52,11 @@ COLORREF BackgroundOfKind(int specialId)
     }
 }
 
+Shown ShownOf(const CellItem& item, TimetableKind kind)
+{
+    return {Compose(item, kind), BackgroundOfKind(item.m_nKind)};
+}
+
 std::optional<COLORREF> LineColourOfStyle(const QString& style)
 {
     if (style == QLatin1String("Pastel Blue"))

@@ -36,6 +36,16 @@ Lines Split(const QString& text);
 
 // 2 red, 3 green, 4 blue, any other the default colour.
 COLORREF BackgroundOfKind(int specialId);
+
+// What a cell shows: its text and its background.
+struct Shown {
+    QString text;
+    COLORREF background = kDefaultColour;
+};
+// The cell of the kind for its item: its three lines and the background of its special ID.
+// Every window composes its cells by this, whether it opens or follows a write.
+Shown ShownOf(const CellItem& item, TimetableKind kind);
+
 // The grid line colour of one of the three styles; none for any other name.
 std::optional<COLORREF> LineColourOfStyle(const QString& style);
 

@@ -230,14 +230,18 @@ std::optional<TimetableKind> CSkedraView::ShownKind() const
 void CSkedraView::WriteItem(int row, int column, const CellItem& item)
 {
     const std::optional<TimetableKind> kind = ShownKind();
-    WriteCell(row, column, kind ? CellText::Compose(item, *kind) : QString(), CellText::BackgroundOfKind(item.m_nKind));
+    const CellText::Shown shown = kind ? CellText::ShownOf(item, *kind)
+                                       : CellText::Shown{QString(), CellText::BackgroundOfKind(item.m_nKind)};
+    WriteCell(row, column, shown.text, shown.background);
 }
 
 void CSkedraView::WriteCell(int row, int column, const QString& text, COLORREF background)
 {
     if (!m_pGrid)
         return;
-    const TimetablePeriodStyle style = PeriodStyleOfCells();
+    // A blank cell is left as a fresh grid shows it: the period look is for lessons and marks.
+    const bool blank = text.isEmpty() && background == CellText::kDefaultColour;
+    const TimetablePeriodStyle style = blank ? TimetablePeriodStyle{} : PeriodStyleOfCells();
     GridItem cell;
     cell.row = row;
     cell.col = column;
@@ -251,6 +255,12 @@ void CSkedraView::WriteCell(int row, int column, const QString& text, COLORREF b
         cell.lfFont = HeadFont(style.font, style.size);
     }
     m_pGrid->SetItem(&cell);
+    if (blank) {
+        if (CGridCellBase* written = m_pGrid->GetCell(row, column)) {
+            written->SetFont(nullptr);
+            written->SetTextColor(CLR_DEFAULT);
+        }
+    }
     m_pGrid->AutoSize();
 }
 

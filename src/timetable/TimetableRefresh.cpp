@@ -2,6 +2,7 @@
 
 #include "app/SkedraApp.h"
 #include "controls/grid/GridCellBase.h"
+#include "controls/grid/GridSizingBatch.h"
 #include "data/AdoRecordset.h"
 #include "model/SlotStore.h"
 #include "model/TimetableEditor.h"
@@ -12,6 +13,7 @@
 #include "timetable/TimetableGrid.h"
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableMessage.h"
+#include "timetable/TimetableViewSettings.h"
 #include "timetable/TimetableWindows.h"
 
 #include <QCoreApplication>
@@ -24,82 +26,36 @@ namespace {
 
 bool g_flushPosted = false;
 
-// The owner's row at each time. Where a damaged file holds two, a booking or mark wins
-// over a free row: that is the row the other windows show too.
-QHash<SlotTime, CTimetableSlot> StoredRows(const QString& kind, int owner)
+using SlotTime = QPair<QString, QString>;   // day title, period title
+
+struct ShownOwner {
+    TimetableKind kind;
+    int id;
+};
+
+// The owner whose rows the view shows: its timetable's, else its settings' while the
+// timetable is still being created; none for a report.
+std::optional<ShownOwner> OwnerOfView(const CSkedraView& view)
 {
-    QList<CTimetableSlot> all;
-    CTimetableLoader::LoadOwnerRows(kind, owner, all);
-    QHash<SlotTime, CTimetableSlot> rows;
-    for (const CTimetableSlot& slot : all) {
-        const SlotTime time{slot.DOW, slot.StartTime};
-        const auto found = rows.constFind(time);
-        if (found == rows.constEnd() || (found->SpecialID == 1 && slot.SpecialID != 1))
-            rows.insert(time, slot);
-    }
+    if (view.m_bReportMode)
+        return std::nullopt;
+    if (view.HoldsTimetable())
+        return ShownOwner{view.Timetable().kind, view.Timetable().ownerId};
+    const TimetableViewSettings settings = view.GetViewSettings();
+    const std::optional<TimetableKind> kind = settings.Kind();
+    if (!kind)
+        return std::nullopt;
+    return ShownOwner{*kind, settings.OwnerId()};
+}
+
+// The owner's booking or mark at each time; free rows show as blank cells, as on opening.
+// Where a damaged file holds two at one time, the last stored wins, as it does on opening.
+QHash<SlotTime, SlotRow> StoredRows(const ShownOwner& owner)
+{
+    QHash<SlotTime, SlotRow> rows;
+    for (const SlotRow& row : SlotStore(CTimetableRefresh::Connection()).OwnerBookings(owner.kind, owner.id))
+        rows.insert(SlotTime{row.day, row.period}, row);
     return rows;
-}
-
-// The look of booked cells in the view's own timetable (not the current one's).
-struct PeriodLook {
-    bool found = false;
-    LOGFONT font;
-    COLORREF colour = 0;
-};
-
-PeriodLook ReadPeriodLook(const QString& kind, int owner)
-{
-    const std::optional<PeriodLookRow> row
-        = SlotStore(CTimetableRefresh::Connection()).PeriodLookOfOwner(CellText::OwnerColumn(kind), owner);
-    PeriodLook look;
-    if (!row)
-        return look;
-    look.found = true;
-    look.font.lfWeight = 0;
-    look.font.lfFaceName = row->font;
-    look.font.lfHeight = static_cast<short>(row->size);
-    look.colour = static_cast<COLORREF>(row->colour);
-    return look;
-}
-
-// What a cell shows for its stored row: marks and free cells hold no text.
-struct CellShown {
-    QString text;
-    COLORREF background = CellText::kDefaultColour;
-};
-
-CellShown ShownOf(const CTimetableSlot* slot, const QString& kind, CNameCache& names)
-{
-    if (!slot || slot->SpecialID == 1)
-        return {};
-    const CellItem item = CTimetableLoader::ItemOfSlot(*slot, kind, names);
-    const COLORREF background = CellText::BackgroundOfKind(slot->SpecialID);
-    if (background != CellText::kDefaultColour)
-        return {QString(), background};
-    return {CellText::Compose(item, kind), background};
-}
-
-bool SameShown(const CGridCellBase& cell, const CellShown& shown)
-{
-    const bool blank = cell.GetText().trimmed().isEmpty() && shown.text.trimmed().isEmpty();
-    return (blank || cell.GetText() == shown.text) && cell.GetBackColor() == shown.background;
-}
-
-void WriteShown(CGridCtrl& grid, int row, int column, const CellShown& shown, const PeriodLook& look)
-{
-    GridItem item;
-    item.row = row;
-    item.col = column;
-    item.mask = GRID_MASK_TEXT | GRID_MASK_BACKCOLOR | GRID_MASK_FORMAT;
-    item.strText = shown.text;
-    item.crBkClr = shown.background;
-    item.nFormat = DT_WORDBREAK;
-    if (look.found) {
-        item.mask |= GRID_MASK_TEXTCOLOR | GRID_MASK_FONT;
-        item.crFgClr = look.colour;
-        item.lfFont = look.font;
-    }
-    grid.SetItem(&item);
 }
 
 void Flush()
@@ -116,6 +72,14 @@ void ShowChanges(const SlotChanges& changes)
         else
             CTimetableRefresh::ShowStoredCellsAt(*view, changes.times);
     }
+}
+
+// Blank texts count as one: a mark written in its own window shows no lines at all, the
+// same cell drawn from its row shows its empty lines.
+bool SameShown(const CGridCellBase& cell, const CellText::Shown& shown)
+{
+    const bool blank = cell.GetText().trimmed().isEmpty() && shown.text.trimmed().isEmpty();
+    return (blank || cell.GetText() == shown.text) && cell.GetBackColor() == shown.background;
 }
 
 }  // namespace
@@ -190,15 +154,16 @@ bool CTimetableRefresh::ShowStoredCells(CSkedraView& view)
 bool CTimetableRefresh::ShowStoredCellsAt(CSkedraView& view, const QSet<QPair<QString, QString>>& times)
 {
     CTimetableGrid* grid = view.Grid();
-    const TimetableViewSettings settings = view.GetViewSettings();
-    if (!grid || view.m_bReportMode || !CellText::IsTimetableKind(settings.ViewBy))
+    const std::optional<ShownOwner> owner = OwnerOfView(view);
+    if (!grid || !owner)
         return false;
     bool changed = false;
     try {
-        const int owner = settings.OwnerId();
-        const QHash<SlotTime, CTimetableSlot> rows = StoredRows(settings.ViewBy, owner);
-        const PeriodLook look = ReadPeriodLook(settings.ViewBy, owner);
+        const QHash<SlotTime, SlotRow> rows = StoredRows(*owner);
         CNameCache names;
+        names.Preload(rows.values());
+        const CSkedraView::CellFill fill(view);
+        const CGridSizingBatch sizing(grid);
         for (int row = 2; row < grid->GetRowCount(); ++row) {
             const QString day = grid->GetItemText(row, 0);
             for (int column = 1; column < grid->GetColumnCount(); ++column) {
@@ -206,11 +171,13 @@ bool CTimetableRefresh::ShowStoredCellsAt(CSkedraView& view, const QSet<QPair<QS
                 if (!times.isEmpty() && !times.contains(time))
                     continue;
                 const auto found = rows.constFind(time);
-                const CellShown shown = ShownOf(found == rows.constEnd() ? nullptr : &*found, settings.ViewBy, names);
+                const CellText::Shown shown = found == rows.constEnd()
+                    ? CellText::Shown{}
+                    : CellText::ShownOf(CTimetableLoader::ItemOfRow(*found, owner->kind, names), owner->kind);
                 const CGridCellBase* cell = grid->GetCell(row, column);
                 if (!cell || SameShown(*cell, shown))
                     continue;
-                WriteShown(*grid, row, column, shown, look);
+                view.WriteCell(row, column, shown.text, shown.background);
                 changed = true;
             }
         }
@@ -219,9 +186,7 @@ bool CTimetableRefresh::ShowStoredCellsAt(CSkedraView& view, const QSet<QPair<QS
     } catch (...) {
         TimetableMessage::Show(QStringLiteral("Unknown Error"));
     }
-    if (changed) {
-        grid->AutoSize();
+    if (changed)
         grid->viewport()->update();
-    }
     return changed;
 }
