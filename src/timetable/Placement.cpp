@@ -220,12 +220,3 @@ bool CPlacement::FailedInDatabase()
     return g_databaseFailed;
 }
 
-bool CPlacement::TutorTeachesSubject(int subjectId, int tutorId)
-{
-    try {
-        return TutorSubjects::Teaches(Db(), tutorId, subjectId);
-    } catch (...) {
-        TimetableMessage::Show(QStringLiteral("Unknown Error"));
-    }
-    return false;
-}

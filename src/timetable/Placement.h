@@ -22,7 +22,6 @@ public:
     static bool PlaceTutorTeaching(const QString& name, const QString& taughtSubject, int row, int column);
     static bool PlaceRoom(const QString& name, int row, int column);
     static bool PlaceSubject(const QString& name, int row, int column);
-    static bool TutorTeachesSubject(int subjectId, int tutorId);
     // The last placement ended on a database error, which it has already shown.
     static bool FailedInDatabase();
 

@@ -130,21 +130,6 @@ CellItem CTimetableLoader::ItemOfRow(const SlotRow& slot, TimetableKind kind, CN
     return item;
 }
 
-CellItem CTimetableLoader::ItemOfSlot(const CTimetableSlot& slot, const QString& kind, CNameCache& names)
-{
-    // Any text but a tutor's or a class's names what a room's cell names, as it always did.
-    const TimetableKind shown = CellText::KindOf(kind).value_or(TimetableKind::Room);
-    SlotRow row;
-    row.specialId = slot.SpecialID;
-    row.classId = slot.ClassID;
-    row.tutorId = slot.TutorID;
-    row.roomId = slot.RoomID;
-    row.subjectId = slot.SubjectID;
-    row.period = slot.StartTime;
-    row.day = slot.DOW;
-    return ItemOfRow(row, shown, names);
-}
-
 bool CTimetableLoader::OpenTimetable(const QString& name, const QString& kind, int ownerId)
 {
     const std::optional<TimetableKind> shown = CellText::KindOf(kind);
@@ -183,25 +168,6 @@ bool CTimetableLoader::OpenTimetable(const QString& name, const QString& kind, i
         TimetableMessage::Show(kUnknownError);
     }
     return true;
-}
-
-void CTimetableLoader::LoadOwnerRows(const QString& kind, int ownerId, QList<CTimetableSlot>& rows)
-{
-    const std::optional<TimetableKind> owner = CellText::KindOf(kind);
-    if (!owner)
-        return;
-    for (const SlotRow& row : SlotStore(Connection()).OwnerRows(*owner, ownerId)) {
-        CTimetableSlot slot;
-        slot.SpecialID = row.specialId;
-        slot.ViewBy = kind;
-        slot.ClassID = row.classId;
-        slot.TutorID = row.tutorId;
-        slot.RoomID = row.roomId;
-        slot.SubjectID = row.subjectId;
-        slot.StartTime = row.period;
-        slot.DOW = row.day;
-        rows.append(slot);
-    }
 }
 
 bool CTimetableLoader::LoadTimetableTitles(int timetableId, TimetableTitles& titles)

@@ -21,8 +21,6 @@ public:
     // The kind is its stored text; the owner ID, the timetable list's, spares a search by
     // name when its row bears the name.
     static bool OpenTimetable(const QString& name, const QString& kind, int ownerId);
-    // Appends every row of the owner, free rows too, in stored order; raises a database error.
-    static void LoadOwnerRows(const QString& kind, int ownerId, QList<CTimetableSlot>& rows);
     // Appends the timetable's day and period titles in stored order.
     static bool LoadTimetableTitles(int timetableId, TimetableTitles& titles);
     // The grid row or column of each title, the titles placed from `first` on (2 for the
@@ -34,8 +32,6 @@ public:
     static int FindColumnByTitle(const QString& periodTitle, int periods);
     // The names a cell of this kind shows for a slot row, and its special ID as the kind.
     static CellItem ItemOfRow(const SlotRow& slot, TimetableKind kind, CNameCache& names);
-    // The same for a slot record of a kind given as text.
-    static CellItem ItemOfSlot(const CTimetableSlot& slot, const QString& kind, CNameCache& names);
     // Runs the finished statement and returns the Name of its first row; "" on failure.
     static QString GetFirstName(const QString& statement);
 };
