@@ -2,6 +2,7 @@
 
 #include "data/AdoRecordset.h"
 #include "data/SqlText.h"
+#include "model/OwnerKind.h"
 #include "data/DbTransaction.h"
 
 namespace {
@@ -66,13 +67,9 @@ std::optional<StoredTimetable> FirstTimetable(const CAdoRecordset& rs)
 
 QString CTimetableStore::OwnerColumn(const QString& viewBy)
 {
-    if (viewBy == QLatin1String("Class"))
-        return QStringLiteral("ClassID");
-    if (viewBy == QLatin1String("Room"))
-        return QStringLiteral("RoomID");
-    if (viewBy == QLatin1String("Tutor"))
-        return QStringLiteral("TutorID");
-    return {};
+    // One table says where each kind's owner lives.
+    const OwnerKind* kind = FindOwnerKind(viewBy);
+    return kind ? QString::fromLatin1(kind->idColumn) : QString();
 }
 
 QList<StoredTimetable> CTimetableStore::List() const

@@ -135,20 +135,27 @@ TEST_F(DeleteOldDataTest, AFailureOnAnyDeleteLeavesEveryTimetableInPlace)
 }
 
 // The command as the main window runs it: the icon list is filled again.
-class DeleteOldDataCommandTest : public FrameFixture {};
+class DeleteOldDataCommandTest : public FrameFixture {
+protected:
+    // The user ticks "delete all", presses OK and answers Yes to the question.
+    void AnswerDeleteAll()
+    {
+        fake.answers.push_back(Platform::Answer::Yes);
+        WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<CDeleteOldDataDlg*>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->m_chkDeleteAll->click();
+            PressOk(*dialog);
+        });
+    }
+};
 
 TEST_F(DeleteOldDataCommandTest, OkEmptiesTheIconList)
 {
     CTimeTableListCtrl* icons = frame->m_wndMDIClient->TimetableList();
     ASSERT_TRUE(icons);
     ASSERT_EQ(icons->count(), 3);
-    fake.answers.push_back(Platform::Answer::Yes);
-    WhenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<CDeleteOldDataDlg*>(modal);
-        ASSERT_TRUE(dialog);
-        dialog->m_chkDeleteAll->click();
-        PressOk(*dialog);
-    });
+    AnswerDeleteAll();
     EXPECT_TRUE(CDeleteOldDataDlg::Run(frame.get()));
     EXPECT_EQ(fake.LastText(), QStringLiteral("Deleted Successfully..."));
     EXPECT_EQ(icons->count(), 0);
@@ -175,13 +182,7 @@ TEST_F(DeleteOldDataCommandTest, AFailedRunKeepsTheOpenWindowsAndTheIconList)
         db.Exec(QStringLiteral("create trigger fail_deletes before delete on %1 begin "
                                "select raise(abort, 'locked'); end").arg(QLatin1String(table)));
         fake.Clear();
-        fake.answers.push_back(Platform::Answer::Yes);
-        WhenModal([](QWidget* modal) {
-            auto* dialog = qobject_cast<CDeleteOldDataDlg*>(modal);
-            ASSERT_TRUE(dialog);
-            dialog->m_chkDeleteAll->click();
-            PressOk(*dialog);
-        });
+        AnswerDeleteAll();
         CDeleteOldDataDlg::Run(frame.get());
         EXPECT_FALSE(fake.Texts().contains(QStringLiteral("Deleted Successfully...")));
         EXPECT_TRUE(view) << "the window of a timetable that is still stored stays open";
